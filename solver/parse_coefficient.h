@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+namespace solver {
+
+// Converts one coefficient field's text (UTF-8, not empty) to an extended value.
+//
+// Grammar, read character by character with the current DecimalSeparator():
+//   blanks* [+|-] digits* [separator digits*] [(E|e) [+|-] digits*] blanks*
+// where a blank is the space character alone and at least one integer digit
+// or the separator must be present. Exponent digits are read only while the
+// exponent read so far is below 500; a digit left unread makes the text
+// invalid. An "E" with no digits means exponent zero.
+//
+// The value is the digits as one integer scaled by ten to the power
+// (exponent - number of fraction digits), correctly rounded to nearest (ties
+// to even) in the extended format, whatever the number of digits; the sign
+// applies last, so "-0" and "-," are negative zero. A value below the
+// smallest subnormal becomes zero silently.
+//
+// With the separator ",":
+//   " 12,5 "  -> 12.5         ","     -> 0          "-,"  -> -0
+//   "3,"      -> 3            ",25"   -> 0.25       "7e"  -> 7
+//   "1e-5000" -> invalid: "1e-500" is read, the last "0" is left over
+//   "12.5", "-", "--1", "+", "1 2", "inf", "0x1p3" -> invalid
+//   five thousand digits -> invalid: the value overflows the format
+//
+// Throws EConvertError, quoting the whole text, for an invalid text or a
+// value too large for the format.
+long double ParseCoefficient(std::string_view text);
+
+} // namespace solver

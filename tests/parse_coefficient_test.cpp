@@ -1,0 +1,132 @@
+#include "separator_fixture.h"
+
+#include "solver/errors.h"
+#include "solver/parse_coefficient.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+using namespace solver;
+
+namespace {
+
+struct ValidCase
+{
+    const char *text;
+    long double value;
+};
+
+void expectParses(const ValidCase &c)
+{
+    long double value = 0;
+    ASSERT_NO_THROW(value = ParseCoefficient(c.text)) << '"' << c.text << '"';
+    EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+    EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << '"' << c.text << '"';
+}
+
+std::string convertErrorMessage(const std::string &text)
+{
+    try {
+        ParseCoefficient(text);
+    } catch (const EConvertError &error) {
+        return error.what();
+    }
+    return "(parsed)";
+}
+
+} // namespace
+
+using ParseCoefficientWithComma = CommaSeparator;
+
+TEST_F(ParseCoefficientWithComma, ValidTexts)
+{
+    // clang-format off
+    const ValidCase cases[] = {
+        { " 12,5 ",   12.5L },
+        { "12,5",     12.5L },
+        { "+1",       1 },
+        { "-0,5",     -0.5L },
+        { ",",        0 },        // the separator alone is zero
+        { "-,",       -0.0L },    // and negative zero with a minus
+        { "-0",       -0.0L },
+        { "3,",       3 },
+        { ",25",      0.25L },
+        { "7e",       7 },        // "E" without digits is exponent zero
+        { "7E+",      7 },
+        { "1E3",      1000 },
+        { "1e+3",     1000 },
+        { "1e-3",     0.001L },
+        { "25e-1",    2.5L },
+        { "0001,2000", 1.2L },
+        { ",1",       0.1L },     // correctly rounded, as the literal
+        { "0,2",      0.2L },
+        { "0,01",     0.01L },
+        { "1e500",    1e500L },   // the exponent reading stops at 500, all read
+        { "1e-400",   1e-400L },
+        { "1e4932",   1e4932L },
+        { "1e-4940",  1e-4940L }, // subnormal
+        { "1e-4951",  0 },        // below half the smallest subnormal: zero, silently
+        { "-1e-4951", -0.0L },
+        { "1234567890123456789",  1234567890123456789.0L },
+        { "18446744073709551617", 18446744073709551616.0L }, // 2^64 + 1: a tie, to even
+        { "18446744073709551619", 18446744073709551620.0L }, // 2^64 + 3: a tie, to even
+        { "18446744073709551617,0000000000000000000000000001", 18446744073709551618.0L },
+        { "0,000000000000000000000000000000000000000000000000000000000000000000000001e72", 1 },
+    };
+    // clang-format on
+    for (const ValidCase &c : cases)
+        expectParses(c);
+}
+
+TEST_F(ParseCoefficientWithComma, InvalidTextsQuoteTheWholeFieldText)
+{
+    // clang-format off
+    const char *texts[] = {
+        "12.5",       // the point is not this locale's separator
+        "-", "+", "--1", "+-1", "", " ", "e5", "E",
+        "1 2", "1,2,3", "1e--1", "1e1,5", "1e5000", "1e-5000", // "1e500" read, "0" left over
+        "\t1", "1\t", "1\n", "\xC2\xA0" "1",                  // only the plain blank is skipped
+        "inf", "nan", "0x1p3", "1_000", "1'000", "١", "1,5e4932",
+        "1e4933",                                             // overflows the format
+    };
+    // clang-format on
+    for (const char *text : texts)
+        EXPECT_EQ(convertErrorMessage(text),
+                  "'" + std::string(text) + "' is not a valid floating point value");
+}
+
+TEST_F(ParseCoefficientWithComma, LongTexts)
+{
+    // Five thousand digits overflow the format: a convert error, not a value.
+    const std::string fiveThousandNines(5000, '9');
+    EXPECT_THROW(ParseCoefficient(fiveThousandNines), EConvertError);
+
+    // 2,500 digits are a value (whose square will overflow).
+    EXPECT_EQ(ParseCoefficient("1" + std::string(2499, '0')), 1e2499L);
+
+    // A long run of fraction digits, rounded once.
+    EXPECT_EQ(ParseCoefficient("0," + std::string(3000, '0') + "1e3001"), 1);
+    EXPECT_EQ(ParseCoefficient("0," + std::string(6000, '3') + "e1"), 10.0L / 3);
+}
+
+TEST(ParseCoefficientSeparator, FollowsTheSeparatorSetting)
+{
+    solver::SetDecimalSeparator(".");
+    EXPECT_EQ(ParseCoefficient("12.5"), 12.5L);
+    EXPECT_THROW(ParseCoefficient("12,5"), EConvertError);
+
+    solver::SetDecimalSeparator("\xD9\xAB"); // U+066B, two bytes
+    const std::string arabic = "\xD9\xAB";
+    EXPECT_EQ(ParseCoefficient("1" + arabic + "5"), 1.5L);
+    EXPECT_EQ(ParseCoefficient(arabic), 0);
+    EXPECT_THROW(ParseCoefficient("1" + arabic.substr(0, 1) + "5"), EConvertError); // half of it
+    EXPECT_THROW(ParseCoefficient("1.5"), EConvertError);
+
+    solver::SetDecimalSeparator("");
+    EXPECT_EQ(DecimalSeparator(), ".");
+    solver::SetDecimalSeparator(",x"); // only the first character counts
+    EXPECT_EQ(DecimalSeparator(), ",");
+    solver::SetDecimalSeparator("\xD9"); // malformed UTF-8
+    EXPECT_EQ(DecimalSeparator(), ".");
+}
