@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs a command inside a fresh Xvfb server with the openbox window manager,
+# as on a user's desktop: real focus, activation and modality.
+#   with-x-server.sh [--size WxH] command [args...]
+set -euo pipefail
+
+size=1280x1024
+if [[ ${1:-} == --size ]]; then
+    size=$2
+    shift 2
+fi
+
+workdir=$(mktemp -d)
+cleanup() {
+    [[ -n ${wm_pid:-} ]] && kill "$wm_pid" 2>/dev/null || true
+    [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to the pipe.
+exec 3>"$workdir/display"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $workdir/display ]] && break
+    sleep 0.05
+done
+exec 3>&-
+if [[ ! -s $workdir/display ]]; then
+    echo "Xvfb did not start:" >&2
+    cat "$workdir/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$(head -n1 "$workdir/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+wm_pid=$!
+# Wait until the window manager owns the screen.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+"$@"

@@ -1,0 +1,82 @@
+#include "ui/application.h"
+
+#include "ui/controls.h"
+#include "ui/unit1.h"
+
+#include "solver/decimal_separator.h"
+#include "solver/extended_arithmetic.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLocale>
+
+namespace {
+
+QString &programTitle()
+{
+    static QString title;
+    return title;
+}
+
+} // namespace
+
+QString TitleFromProgramFile(const QString &path)
+{
+    QString name = QFileInfo(path).fileName();
+    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    if (name.isEmpty())
+        return name;
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString ProgramTitle()
+{
+    return programTitle();
+}
+
+QString UserDecimalPoint()
+{
+    QString localeName;
+    for (const char *variable : { "LC_ALL", "LC_NUMERIC", "LANG" }) {
+        localeName = qEnvironmentVariable(variable);
+        if (!localeName.isEmpty())
+            break;
+    }
+    if (localeName.isEmpty() || localeName == u"C" || localeName.startsWith(u"C.")
+        || localeName == u"POSIX")
+        return QLocale::c().decimalPoint();
+    return QLocale(localeName).decimalPoint();
+}
+
+void ReadLocaleSettings()
+{
+    solver::SetDecimalSeparator(UserDecimalPoint().toStdString());
+}
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Not the display name: Qt would append that to every window caption.
+    programTitle() = TitleFromProgramFile(applicationFilePath());
+    setWindowIcon(ProgramIcon());
+}
+
+bool TApplication::event(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        ReadLocaleSettings();
+    return QApplication::event(event);
+}
+
+int RunProgram(const char *programPath)
+{
+    solver::SetArithmeticEnvironment();
+    ReadLocaleSettings();
+    // The program reads no command line: Qt sees the program's path alone.
+    static int argc = 1;
+    static char *argv[] = { const_cast<char *>(programPath), nullptr };
+    TApplication application(argc, argv);
+    TForm1 Form1;
+    Form1.show();
+    return application.exec();
+}

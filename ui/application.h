@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+// The title the program shows on its error box and task-bar entry: the
+// program file's name without its folder and without everything from its
+// first "." on, every character after the first in lower case.
+//   "/opt/x/SOLVER.EXE" -> "Solver"      "quadratic" -> "quadratic"
+QString TitleFromProgramFile(const QString &path);
+QString ProgramTitle();
+
+// The decimal point of the user's locale, read as Qt's system locale reads
+// it: the first of LC_ALL, LC_NUMERIC and LANG that is set names the locale.
+QString UserDecimalPoint();
+
+// Hands the user's decimal point to the solver; called at start-up and
+// whenever the application is told that the locale changed.
+void ReadLocaleSettings();
+
+// The application object: title, icon "MAINICON", and the locale follow-up.
+class TApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TApplication(int &argc, char **argv);
+
+protected:
+    bool event(QEvent *event) override;
+};
+
+// The whole program, in start-up order; returns the exit code.
+int RunProgram(const char *programPath);

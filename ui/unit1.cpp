@@ -1,0 +1,224 @@
+#include "ui/unit1.h"
+
+#include "ui/report_error.h"
+
+#include "solver/decimal_separator.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+QGroupBox *groupBox(const QString &title, QRect geometry, QWidget *parent)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setFont(ProgramFont(16, true));
+    box->setGeometry(geometry);
+    return box;
+}
+
+TLabel *label(const QString &caption, QPoint position, QWidget *parent)
+{
+    auto *result = new TLabel(caption, parent);
+    result->move(position);
+    return result;
+}
+
+TEdit *edit(QRect geometry, QWidget *parent)
+{
+    auto *result = new TEdit(parent);
+    result->setGeometry(geometry);
+    return result;
+}
+
+TBitBtn *bitBtn(TBitBtnKind kind, const QString &caption, QRect geometry, QWidget *parent)
+{
+    auto *button = new TBitBtn(kind, caption, parent);
+    button->setGeometry(geometry);
+    return button;
+}
+
+bool isPlainEnter(const QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    return enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Keys that move the focus or produce no character never reach the filter;
+// X11 gives Delete the character DEL, which a keyboard's Delete never types.
+bool producesCharacter(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        return !event->text().isEmpty();
+    }
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle("Задача 4");
+    setFont(ProgramFont(11));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    // The designed outer size 740 × 230 is this client area inside a
+    // classic frame; the window manager adds its own frame around it.
+    resize(732, 203);
+    move(205, 125);
+    createControls();
+    setTabOrder();
+    connectHandlers();
+    Edit1->setFocus();
+}
+
+void TForm1::createControls()
+{
+    GroupBox1 = groupBox("Дано:", QRect(8, 4, 200, 157), this);
+    GroupBox2 = groupBox("Дискриминант:", QRect(216, 4, 200, 157), this);
+    GroupBox3 = groupBox("Решение:", QRect(424, 4, 300, 157), this);
+    BitBtn1 = bitBtn(TBitBtnKind::bkClose, "&Выход", QRect(620, 170, 105, 25), this);
+    BitBtn2 = bitBtn(TBitBtnKind::bkOK, "&Вычислить", QRect(120, 170, 105, 25), this);
+    BitBtn2->setDefault(true);
+    BitBtn3 = bitBtn(TBitBtnKind::bkHelp, "&Условие", QRect(8, 170, 105, 25), this);
+    Label1 = label("a = ", QPoint(8, 45), GroupBox1);
+    Label2 = label("b =", QPoint(8, 75), GroupBox1);
+    Label3 = label("c =", QPoint(8, 105), GroupBox1);
+    Edit1 = edit(QRect(48, 40, 140, 28), GroupBox1);
+    Edit2 = edit(QRect(48, 70, 140, 28), GroupBox1);
+    Edit3 = edit(QRect(48, 100, 140, 28), GroupBox1);
+    Label4 = label("D = b^2-4ac", QPoint(8, 40), GroupBox2);
+    Label5 = label("D =", QPoint(8, 75), GroupBox2);
+    Edit4 = edit(QRect(40, 70, 150, 28), GroupBox2);
+    Edit4->setEnabled(false);
+    Label6 = label(" ", QPoint(8, 40), GroupBox3);
+    Label7 = label(" ", QPoint(8, 75), GroupBox3);
+    Label8 = label(" ", QPoint(8, 105), GroupBox3);
+    BitBtn4 = bitBtn(TBitBtnKind::bkRetry, "&Очистить", QRect(232, 170, 105, 25), this);
+
+    // Screen readers name each field by its label.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    Label3->setBuddy(Edit3);
+    Label5->setBuddy(Edit4);
+}
+
+void TForm1::setTabOrder()
+{
+    QWidget *const order[] = { Edit1, Edit2, Edit3, BitBtn1, BitBtn2, BitBtn3, BitBtn4 };
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    for (QWidget *stop : order)
+        stop->installEventFilter(this);
+}
+
+void TForm1::connectHandlers()
+{
+    connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { close(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
+    connect(BitBtn3, &QPushButton::clicked, this, Guarded([this] { BitBtn3Click(); }));
+    connect(BitBtn4, &QPushButton::clicked, this, Guarded([this] { BitBtn4Click(); }));
+}
+
+std::string TForm1::Edit1Text() const
+{
+    return Edit1->text().toStdString();
+}
+std::string TForm1::Edit2Text() const
+{
+    return Edit2->text().toStdString();
+}
+std::string TForm1::Edit3Text() const
+{
+    return Edit3->text().toStdString();
+}
+
+void TForm1::SetEdit4Text(const std::string &text)
+{
+    Edit4->setText(QString::fromStdString(text));
+}
+
+void TForm1::SetLabel6Text(const std::string &text)
+{
+    Label6->SetCaption(QString::fromStdString(text));
+}
+
+void TForm1::SetLabel7Text(const std::string &text)
+{
+    Label7->SetCaption(QString::fromStdString(text));
+}
+
+void TForm1::SetLabel8Text(const std::string &text)
+{
+    Label8->SetCaption(QString::fromStdString(text));
+}
+
+void TForm1::BitBtn3Click()
+{
+    // The statement dialog comes with its own window.
+}
+
+void TForm1::Edit1KeyPress(QChar &key)
+{
+    const QString separator = QString::fromStdString(solver::DecimalSeparator());
+    const bool passes = key == u'\b' || key == u',' || key == u'-' || (key >= u'0' && key <= u'9')
+            || (separator.size() == 1 && key == separator[0]);
+    if (!passes)
+        key = QChar();
+}
+
+void TForm1::BitBtn2Click()
+{
+    solver::SolveQuadratic(*this);
+}
+
+void TForm1::BitBtn4Click()
+{
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
+    Edit4->clear();
+    Label6->SetCaption("");
+    Label7->SetCaption("");
+    Label8->SetCaption("");
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto *keyEvent = static_cast<QKeyEvent *>(event);
+    if (isPlainEnter(keyEvent)) {
+        pressForEnter(watched);
+        return true;
+    }
+    const bool coefficientField = watched == Edit1 || watched == Edit2 || watched == Edit3;
+    if (coefficientField && producesCharacter(keyEvent))
+        return filterCharacter(keyEvent);
+    return QWidget::eventFilter(watched, event);
+}
+
+// True when the character is dropped.
+bool TForm1::filterCharacter(QKeyEvent *event)
+{
+    const QString text = event->text();
+    QChar key = text.size() == 1 ? text[0] : QChar();
+    Edit1KeyPress(key);
+    return key.isNull();
+}
+
+void TForm1::pressForEnter(QObject *focused)
+{
+    if (auto *button = qobject_cast<QPushButton *>(focused))
+        button->click();
+    else
+        BitBtn2->click();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/controls.h"
+
+#include "solver/quadratic_solver.h"
+
+#include <QGroupBox>
+#include <QWidget>
+
+// The main window: three coefficient fields, the discriminant, the verdict
+// and the roots, and the buttons Exit, Compute, Statement and Clear.
+class TForm1 : public QWidget, public solver::QuadraticControls
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // The texts the compute action reads and writes.
+    std::string Edit1Text() const override;
+    std::string Edit2Text() const override;
+    std::string Edit3Text() const override;
+    void SetEdit4Text(const std::string &text) override;
+    void SetLabel6Text(const std::string &text) override;
+    void SetLabel7Text(const std::string &text) override;
+    void SetLabel8Text(const std::string &text) override;
+
+    QGroupBox *GroupBox1;
+    QGroupBox *GroupBox2;
+    QGroupBox *GroupBox3;
+    TBitBtn *BitBtn1;
+    TBitBtn *BitBtn2;
+    TBitBtn *BitBtn3;
+    TLabel *Label1;
+    TLabel *Label2;
+    TLabel *Label3;
+    TEdit *Edit1;
+    TEdit *Edit2;
+    TEdit *Edit3;
+    TLabel *Label4;
+    TLabel *Label5;
+    TEdit *Edit4;
+    TLabel *Label6;
+    TLabel *Label7;
+    TLabel *Label8;
+    TBitBtn *BitBtn4;
+
+    void BitBtn3Click();
+    // Lets through Backspace, ",", "-", the digits and the locale's decimal
+    // separator when that is one character; any other character becomes
+    // the null character, which the field ignores.
+    static void Edit1KeyPress(QChar &key);
+    void BitBtn2Click();
+    void BitBtn4Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void setTabOrder();
+    void connectHandlers();
+    bool filterCharacter(QKeyEvent *event);
+    void pressForEnter(QObject *focused);
+};
