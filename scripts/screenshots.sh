@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots: the program under Xvfb with openbox, in a
+# Russian locale, after a computation.
+#   screenshots.sh [build folder]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+exec ./scripts/with-x-server.sh --size 1024x600 bash -c '
+set -euo pipefail
+program=$1
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$program" &
+pid=$!
+trap "kill $pid 2>/dev/null || true" EXIT
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Задача 4$" | head -n1)
+sleep 0.5
+type_field() { xdotool type --delay 20 -- "$1"; }
+type_field "${COEFFICIENT_A:-1}"; xdotool key Tab
+type_field "${COEFFICIENT_B:-1}"; xdotool key Tab
+type_field "${COEFFICIENT_C:--1}"; xdotool key Return
+sleep 0.5
+# The window with the frame openbox drew around it.
+import -frame -window "$window" docs/main-window.png
+echo "wrote docs/main-window.png"
+' screenshots "$build/ui/quadratic"
