@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages the project needs, only those missing.
 #   install-dependencies.sh run    what building and starting the program needs
 #   install-dependencies.sh test   that, plus what the tests and benchmarks need
+#   install-dependencies.sh bench  that, plus the programs the start-up is compared with
 set -euo pipefail
 
 purpose=${1:-run}
@@ -16,12 +17,16 @@ test_packages=(
     libmpfr-dev libgmp-dev
     clang libclang-rt-14-dev
     locales
-    xvfb xauth openbox x11-utils xdotool imagemagick
+    xvfb xauth openbox x11-utils xdotool imagemagick libx11-dev
 )
+bench_packages=(x11-apps galculator)
 
 packages=("${run_packages[@]}")
-if [[ $purpose == test ]]; then
+if [[ $purpose == test || $purpose == bench ]]; then
     packages+=("${test_packages[@]}")
+fi
+if [[ $purpose == bench ]]; then
+    packages+=("${bench_packages[@]}")
 fi
 
 missing=()
@@ -43,7 +48,7 @@ if ((${#missing[@]})); then
 fi
 
 # The tests read numbers in a comma locale, as a Russian desktop would.
-if [[ $purpose == test ]] && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+if [[ $purpose != run ]] && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
     echo "Generating the ru_RU.UTF-8 locale"
     "${as_root[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi

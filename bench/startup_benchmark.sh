@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Start-up of the real program under Xvfb with openbox, beside xcalc and
+# galculator where they are installed: median time until the window is
+# mapped, and resident memory, over RUNS runs (default 15).
+#   bench/startup_benchmark.sh [build folder] [runs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+runs=${2:-15}
+exec ./scripts/with-x-server.sh bash -c '
+    tool=$1 runs=$2 program=$3
+    "$tool" "$runs" "$program"
+    for other in xcalc galculator; do
+        if command -v "$other" >/dev/null; then "$tool" "$runs" "$other"; fi
+    done
+' startup "$build/bench/startup_time" "$runs" "$(realpath "$build/ui/quadratic")"
