@@ -21,4 +21,11 @@ sleep 0.5
 # The window with the frame openbox drew around it.
 import -frame -window "$window" docs/main-window.png
 echo "wrote docs/main-window.png"
+# Statement sits at 8,170 (105 × 25) in the client area.
+xdotool mousemove --window "$window" 60 182 click 1
+dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "^Условие задачи$" | head -n1)
+sleep 0.5
+import -frame -window "$dialog" docs/statement-dialog.png
+echo "wrote docs/statement-dialog.png"
+xdotool key Return
 ' screenshots "$build/ui/quadratic"

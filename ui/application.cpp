@@ -2,6 +2,7 @@
 
 #include "ui/controls.h"
 #include "ui/unit1.h"
+#include "ui/unit2.h"
 
 #include "solver/decimal_separator.h"
 #include "solver/extended_arithmetic.h"
@@ -77,6 +78,8 @@ int RunProgram(const char *programPath)
     static char *argv[] = { const_cast<char *>(programPath), nullptr };
     TApplication application(argc, argv);
     TForm1 Form1;
+    TAboutBox AboutBox;
+    Form1.SetAboutBox(&AboutBox);
     Form1.show();
     return application.exec();
 }

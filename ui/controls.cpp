@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <QFocusEvent>
+#include <QPainter>
 #include <QPalette>
 
 QFont ProgramFont(int pixelSize, bool bold)
@@ -57,6 +58,13 @@ void TLabel::SetCaption(const QString &caption)
     adjustSize();
 }
 
+void TLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        adjustSize();
+}
+
 TBitBtn::TBitBtn(TBitBtnKind kind, const QString &caption, QWidget *parent)
     : QPushButton(Glyph(kind), caption, parent)
 {
@@ -84,4 +92,65 @@ QIcon TBitBtn::Glyph(TBitBtnKind kind)
     for (int size : { 18, 27, 36, 54 })
         glyph.addFile(QString(":/glyphs/%1-%2.png").arg(name).arg(size), QSize(size, size));
     return glyph;
+}
+
+TPanel::TPanel(QWidget *parent) : QWidget(parent) { }
+
+void TPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPalette &colours = palette();
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    auto bevel = [&painter](QRect box, const QColor &topLeft, const QColor &bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(box.topLeft(), box.topRight());
+        painter.drawLine(box.topLeft(), box.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomRight());
+    };
+    bevel(outer, colours.color(QPalette::Dark), colours.color(QPalette::Light)); // lowered
+    bevel(inner, colours.color(QPalette::Light), colours.color(QPalette::Dark)); // raised
+}
+
+TImage::TImage(const QImage &picture, QWidget *parent) : QWidget(parent), m_picture(picture) { }
+
+QSize TImage::ProportionalSize(QSize picture, QSize area)
+{
+    int width = picture.width();
+    int height = picture.height();
+    if ((width <= area.width() && height <= area.height()) || area.isEmpty() || height == 0)
+        return picture;
+    const double aspect = double(width) / double(height);
+    if (width > height) {
+        width = area.width();
+        height = int(area.width() / aspect);
+        if (height > area.height()) {
+            height = area.height();
+            width = int(area.height() * aspect);
+        }
+    } else {
+        height = area.height();
+        width = int(area.height() * aspect);
+        if (width > area.width()) {
+            width = area.width();
+            height = int(area.width() / aspect);
+        }
+    }
+    return QSize(width, height);
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    const QSize shown = ProportionalSize(m_picture.size(), size());
+    // Scaled in device pixels, so that it stays sharp on a scaled screen.
+    const qreal ratio = devicePixelRatioF();
+    QImage scaled = m_picture.scaled((QSizeF(shown) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), scaled);
 }

@@ -35,6 +35,9 @@ class TLabel : public QLabel
 public:
     TLabel(const QString &caption, QWidget *parent);
     void SetCaption(const QString &caption);
+
+protected:
+    void changeEvent(QEvent *event) override;
 };
 
 enum class TBitBtnKind { bkClose, bkOK, bkHelp, bkRetry };
@@ -48,4 +51,40 @@ class TBitBtn : public QPushButton
 public:
     TBitBtn(TBitBtnKind kind, const QString &caption, QWidget *parent);
     static QIcon Glyph(TBitBtnKind kind);
+};
+
+// A panel with a lowered outer and a raised inner bevel, one pixel each.
+class TPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TPanel(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A picture drawn at the top-left corner of its area, scaled down keeping its
+// proportions when it does not fit, with a smooth filter; the rest of the
+// area shows the parent's colour. A null picture leaves the area empty.
+class TImage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TImage(const QImage &picture, QWidget *parent);
+    const QImage &Picture() const { return m_picture; }
+
+    // The size the picture is drawn at in an area:
+    //   266 × 128 in 217 × 105 -> 217 × 104   (width first, then the height
+    //   by the aspect, cut to a whole number; the other way round for a
+    //   picture higher than wide, or when the first try does not fit)
+    static QSize ProportionalSize(QSize picture, QSize area);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
 };

@@ -163,7 +163,8 @@ void TForm1::SetLabel8Text(const std::string &text)
 
 void TForm1::BitBtn3Click()
 {
-    // The statement dialog comes with its own window.
+    if (m_aboutBox)
+        m_aboutBox->ShowModal();
 }
 
 void TForm1::Edit1KeyPress(QChar &key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls.h"
+#include "ui/unit2.h"
 
 #include "solver/quadratic_solver.h"
 
@@ -15,6 +16,9 @@ class TForm1 : public QWidget, public solver::QuadraticControls
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+
+    // The statement dialog the Statement button opens; the application owns it.
+    void SetAboutBox(TAboutBox *aboutBox) { m_aboutBox = aboutBox; }
 
     // The texts the compute action reads and writes.
     std::string Edit1Text() const override;
@@ -62,4 +66,6 @@ private:
     void connectHandlers();
     bool filterCharacter(QKeyEvent *event);
     void pressForEnter(QObject *focused);
+
+    TAboutBox *m_aboutBox = nullptr;
 };

@@ -1,10 +1,13 @@
 // Draws the program's pictures — the application icon and the four button
-// glyphs — at every size the program embeds, into the folder given:
+// glyphs at every size the program embeds, and the problem statement as a
+// baseline JFIF JPEG encoded with libjpeg — into the folder given:
 //   draw_resources <resources folder>
 // The pictures are committed; run this (the remake_resources target) after
 // changing a drawing.
 #include <QDir>
+#include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -14,6 +17,9 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <vector>
+
+#include <jpeglib.h>
 
 namespace {
 
@@ -197,6 +203,95 @@ bool save(const QImage &image, const QString &path)
     return true;
 }
 
+// One run of text on a line of the statement: upright, italic like a
+// variable in a formula, or a superscript.
+struct Run
+{
+    QString text;
+    enum Style { Upright, Italic, Superscript } style = Upright;
+};
+
+void drawLine(QPainter &p, qreal x, qreal baseline, const QList<Run> &runs)
+{
+    const int size = 21;
+    for (const Run &run : runs) {
+        QFont font("Liberation Serif");
+        font.setPixelSize(run.style == Run::Superscript ? 14 : size);
+        font.setItalic(run.style == Run::Italic);
+        font.setHintingPreference(QFont::PreferFullHinting);
+        p.setFont(font);
+        const qreal y = run.style == Run::Superscript ? baseline - 8 : baseline;
+        p.drawText(QPointF(x, y), run.text);
+        x += QFontMetricsF(font).horizontalAdvance(run.text);
+    }
+}
+
+// The problem statement, black on white, 266 × 128.
+QImage drawStatement()
+{
+    QImage image(266, 128, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::black);
+    const Run::Style i = Run::Italic;
+    drawLine(p, 10, 24, { { "Даны вещественные числа" } });
+    drawLine(p, 10, 54,
+             { { "a", i },
+               { ", " },
+               { "b", i },
+               { ", " },
+               { "c", i },
+               { " (" },
+               { "a", i },
+               { " ≠ 0)." } });
+    drawLine(p, 10, 86, { { "Решить уравнение" } });
+    drawLine(p, 10, 116,
+             { { "ax", i },
+               { "2", Run::Superscript },
+               { " + " },
+               { "bx", i },
+               { " + " },
+               { "c", i },
+               { " = 0." } });
+    return image;
+}
+
+// Baseline JFIF, 8-bit samples, three components, 96 dots per inch.
+bool saveJpeg(const QImage &image, int quality, const QString &path)
+{
+    FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    jpeg_compress_struct compressor {};
+    jpeg_error_mgr errors {};
+    compressor.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&compressor);
+    jpeg_stdio_dest(&compressor, file);
+    compressor.image_width = JDIMENSION(image.width());
+    compressor.image_height = JDIMENSION(image.height());
+    compressor.input_components = 3;
+    compressor.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&compressor);
+    jpeg_set_quality(&compressor, quality, TRUE);
+    compressor.write_JFIF_header = TRUE;
+    compressor.density_unit = 1; // dots per inch
+    compressor.X_density = 96;
+    compressor.Y_density = 96;
+    jpeg_start_compress(&compressor, TRUE);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    while (compressor.next_scanline < compressor.image_height) {
+        auto *row = const_cast<JSAMPLE *>(rgb.constScanLine(int(compressor.next_scanline)));
+        jpeg_write_scanlines(&compressor, &row, 1);
+    }
+    jpeg_finish_compress(&compressor);
+    jpeg_destroy_compress(&compressor);
+    std::fclose(file);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -210,6 +305,7 @@ int main(int argc, char *argv[])
     const QDir resources(QString::fromLocal8Bit(argv[1]));
     resources.mkpath("glyphs");
     resources.mkpath("icon");
+    resources.mkpath("statement");
 
     const struct
     {
@@ -227,5 +323,6 @@ int main(int argc, char *argv[])
     for (int size : { 16, 32, 48, 64, 128, 256 })
         ok &= save(toSixteenColours(render(32, size, drawIcon)),
                    resources.filePath(QString("icon/quadratic-%1.png").arg(size)));
+    ok &= saveJpeg(drawStatement(), 94, resources.filePath("statement/statement.jpg"));
     return ok ? 0 : 1;
 }

@@ -1,0 +1,343 @@
+// The statement dialog over the main window, in a real X server with a
+// window manager: how it opens, how it closes and with which result, where
+// it stands, and the decoded picture.
+#include "ui/application.h"
+#include "ui/jpeg_picture.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+
+#include "solver/extended_arithmetic.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QByteArray statementBytes()
+{
+    QFile file(":/statement/statement.jpg");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int luminance(QRgb pixel)
+{
+    return qGray(pixel);
+}
+
+} // namespace
+
+class StatementDialogTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opens_data();
+    void opens();
+    void closes_data();
+    void closes();
+    void escapeIsIgnored();
+    void firstShownCentredThenWhereItWasMoved();
+    void mainWindowIsUnreachableWhileOpen();
+    void showsTitleSubtitleAndPicture();
+    void proportionalSize_data();
+    void proportionalSize();
+    void damagedPicturesDecodeToNothing_data();
+    void damagedPicturesDecodeToNothing();
+    void emptyPictureLeavesTheAreaEmpty();
+
+private:
+    // Runs open (which shows the dialog modally and returns when it closes);
+    // once the dialog is up, inspect runs and then close.
+    void whileOpen(const std::function<void()> &open, const std::function<void()> &inspect,
+                   const std::function<void()> &close);
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TAboutBox> aboutBox;
+    int lastResult = -1;
+};
+
+void StatementDialogTest::init()
+{
+    form = std::make_unique<TForm1>();
+    aboutBox = std::make_unique<TAboutBox>();
+    form->SetAboutBox(aboutBox.get());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void StatementDialogTest::cleanup()
+{
+    aboutBox.reset();
+    form.reset();
+}
+
+void StatementDialogTest::whileOpen(const std::function<void()> &open,
+                                    const std::function<void()> &inspect,
+                                    const std::function<void()> &close)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (seen || QApplication::activeModalWidget() != aboutBox.get()
+            || QApplication::activeWindow() != aboutBox.get())
+            return;
+        seen = true;
+        inspect();
+        close();
+    });
+    poll.start();
+    open();
+    poll.stop();
+    QVERIFY2(seen, "the dialog was not shown and activated");
+    QVERIFY(!aboutBox->isVisible());
+}
+
+void StatementDialogTest::opens_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click") << "click";
+    QTest::newRow("Alt+У") << "access key";
+    QTest::newRow("Enter on the button") << "enter";
+}
+
+void StatementDialogTest::opens()
+{
+    QFETCH(QString, how);
+    QWidget *focusedBefore = form->BitBtn3;
+    auto open = [&] {
+        if (how == "click") {
+            QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+        } else if (how == "access key") {
+            focusedBefore = form->Edit2;
+            form->Edit2->setFocus();
+            const Qt::Key key = Qt::Key(QChar(u'У').unicode());
+            QTest::sendKeyEvent(QTest::Press, form.get(), key, "у", Qt::AltModifier);
+            QTest::sendKeyEvent(QTest::Release, form.get(), key, "у", Qt::AltModifier);
+            // The button shows itself pressed, then opens the dialog.
+            QTRY_VERIFY(!aboutBox->isVisible() || QApplication::activeModalWidget());
+            QTest::qWait(400);
+        } else {
+            form->BitBtn3->setFocus();
+            QTest::keyClick(form->BitBtn3, Qt::Key_Return);
+        }
+    };
+    whileOpen(
+            open,
+            [&] {
+                QCOMPARE(QApplication::focusWidget(), aboutBox->OKButton);
+                QCOMPARE(aboutBox->windowTitle(), QString("Условие задачи"));
+                QCOMPARE(aboutBox->size(), QSize(298, 213));
+            },
+            [&] { aboutBox->OKButton->click(); });
+    QTRY_COMPARE(QApplication::activeWindow(), form.get());
+    if (how != "access key")
+        QTRY_COMPARE(QApplication::focusWidget(), focusedBefore);
+}
+
+void StatementDialogTest::closes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    // clang-format off
+    QTest::newRow("OK clicked")          << "click"   << 1;
+    QTest::newRow("Enter")               << "enter"   << 1;
+    QTest::newRow("Space on OK")         << "space"   << 1;
+    QTest::newRow("close box")           << "close"   << 2;
+    QTest::newRow("Alt+F4 through the window manager") << "alt+f4" << 2;
+    // clang-format on
+}
+
+void StatementDialogTest::closes()
+{
+    QFETCH(QString, how);
+    QFETCH(int, result);
+    int modalResult = -1;
+    whileOpen([&] { modalResult = aboutBox->ShowModal(); }, [] {},
+              [&] {
+                  if (how == "click")
+                      QTest::mouseClick(aboutBox->OKButton, Qt::LeftButton);
+                  else if (how == "enter")
+                      QTest::keyClick(aboutBox.get(), Qt::Key_Return);
+                  else if (how == "space")
+                      QTest::keyClick(aboutBox->OKButton, Qt::Key_Space);
+                  else if (how == "close")
+                      aboutBox->close();
+                  else
+                      QProcess::startDetached("xdotool", { "key", "alt+F4" });
+              });
+    QCOMPARE(modalResult, result);
+    QVERIFY(form->isVisible()); // only the dialog closed
+    QTRY_COMPARE(QApplication::activeWindow(), form.get());
+}
+
+void StatementDialogTest::escapeIsIgnored()
+{
+    int modalResult = -1;
+    whileOpen([&] { modalResult = aboutBox->ShowModal(); },
+              [&] {
+                  QTest::keyClick(aboutBox->OKButton, Qt::Key_Escape);
+                  QTest::qWait(200);
+                  QVERIFY(aboutBox->isVisible());
+              },
+              [&] { aboutBox->OKButton->click(); });
+    QCOMPARE(modalResult, 1);
+}
+
+void StatementDialogTest::firstShownCentredThenWhereItWasMoved()
+{
+    const QRect screen = form->screen()->geometry();
+    whileOpen([&] { aboutBox->ShowModal(); },
+              [&] {
+                  const QRect outer = aboutBox->frameGeometry();
+                  QVERIFY(qAbs(outer.left() - (screen.width() - outer.width()) / 2) <= 2);
+                  QVERIFY(qAbs(outer.top() - (screen.height() - outer.height()) / 2) <= 2);
+                  aboutBox->move(40, 50);
+                  QTRY_COMPARE(aboutBox->frameGeometry().topLeft(), QPoint(40, 50));
+              },
+              [&] { aboutBox->OKButton->click(); });
+    whileOpen([&] { aboutBox->ShowModal(); },
+              [&] {
+                  QTRY_COMPARE(aboutBox->frameGeometry().topLeft(), QPoint(40, 50));
+                  QCOMPARE(aboutBox->ProductName->text(), QString("Квадратное уравнение"));
+              },
+              [&] { aboutBox->OKButton->click(); });
+}
+
+void StatementDialogTest::mainWindowIsUnreachableWhileOpen()
+{
+    // A real click from the X server on Clear (Qt Test's own events go
+    // straight to the widget, past modality).
+    auto clickClearForReal = [this] {
+        const QPoint clear = form->BitBtn4->mapToGlobal(form->BitBtn4->rect().center());
+        QProcess::execute("xdotool",
+                          { "mousemove", QString::number(clear.x()), QString::number(clear.y()),
+                            "click", "1" });
+    };
+    form->Edit1->setText("7");
+    whileOpen([&] { aboutBox->ShowModal(); },
+              [&] {
+                  clickClearForReal();
+                  QTest::qWait(300);
+                  QCOMPARE(form->Edit1->text(), QString("7"));
+                  QVERIFY(aboutBox->isVisible());
+              },
+              [&] { aboutBox->OKButton->click(); });
+    // The same click reaches the window once the dialog is closed.
+    clickClearForReal();
+    QTRY_COMPARE(form->Edit1->text(), QString());
+}
+
+void StatementDialogTest::showsTitleSubtitleAndPicture()
+{
+    QCOMPARE(aboutBox->ProductName->text(), QString("Квадратное уравнение"));
+    QCOMPARE(aboutBox->ProductName->font().pixelSize(), 13);
+    QVERIFY(aboutBox->ProductName->font().bold());
+    QCOMPARE(aboutBox->Version->text(), QString("[Учебная программа]"));
+    QCOMPARE(aboutBox->Panel1->geometry(), QRect(8, 8, 281, 161));
+    QCOMPARE(aboutBox->Image1->geometry(), QRect(32, 48, 217, 105));
+    QCOMPARE(aboutBox->OKButton->geometry(), QRect(111, 180, 75, 25));
+    QCOMPARE(aboutBox->OKButton->text(), QString("OK"));
+    QVERIFY(aboutBox->ProductName->geometry().right() < aboutBox->Panel1->width());
+
+    const QImage picture = aboutBox->Image1->Picture();
+    QCOMPARE(picture.size(), QSize(266, 128));
+    QVERIFY(luminance(picture.pixel(1, 1)) > 240); // white margin
+    QVERIFY(luminance(picture.pixel(265, 127)) > 240);
+    int darkest = 255;
+    for (int x = 0; x < picture.width(); ++x)
+        darkest = std::min(darkest, luminance(picture.pixel(x, 20))); // through the first line
+    QVERIFY2(darkest < 60, "no dark text on the first line");
+
+    // Drawn at the top-left corner at 217 × 104; the row left over keeps
+    // the panel's colour.
+    const QImage shown = aboutBox->Image1->grab().toImage();
+    QVERIFY(luminance(shown.pixel(2, 2)) > 240);
+    const QColor panel = aboutBox->Panel1->palette().color(QPalette::Button);
+    QCOMPARE(QColor(shown.pixel(100, 104)), panel);
+    QVERIFY(QColor(shown.pixel(100, 103)) != panel);
+}
+
+void StatementDialogTest::proportionalSize_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QSize>("shown");
+    // clang-format off
+    QTest::newRow("the statement") << QSize(266, 128) << QSize(217, 105) << QSize(217, 104);
+    QTest::newRow("higher")        << QSize(128, 266) << QSize(217, 105) << QSize(50, 105);
+    QTest::newRow("fits")          << QSize(100, 50)  << QSize(217, 105) << QSize(100, 50);
+    QTest::newRow("wide")          << QSize(400, 100) << QSize(217, 105) << QSize(217, 54);
+    QTest::newRow("width then height") << QSize(300, 200) << QSize(150, 50) << QSize(75, 50);
+    // clang-format on
+}
+
+void StatementDialogTest::proportionalSize()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, area);
+    QTEST(TImage::ProportionalSize(picture, area), "shown");
+}
+
+void StatementDialogTest::damagedPicturesDecodeToNothing_data()
+{
+    const QByteArray good = statementBytes();
+    QVERIFY(!good.isEmpty());
+    QByteArray hugeHeader = good;
+    // The SOF0 frame header: height and width follow its length and precision.
+    const qsizetype sof = hugeHeader.indexOf("\xFF\xC0");
+    QVERIFY(sof > 0);
+    hugeHeader[sof + 5] = char(0xEA);
+    hugeHeader[sof + 6] = char(0x60);
+    hugeHeader[sof + 7] = char(0xEA);
+    hugeHeader[sof + 8] = char(0x60);
+    QByteArray flipped = good;
+    for (qsizetype i = good.size() / 2; i < good.size() / 2 + 64; ++i)
+        flipped[i] = char(~flipped[i]);
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray(4000, 'x');
+    QTest::newRow("header only") << good.left(200);
+    QTest::newRow("truncated") << good.left(good.size() / 2);
+    QTest::newRow("no end marker") << good.left(good.size() - 2);
+    QTest::newRow("corrupt scan") << flipped;
+    QTest::newRow("60000 × 60000") << hugeHeader;
+}
+
+void StatementDialogTest::damagedPicturesDecodeToNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(DecodeJpeg(bytes).isNull());
+    QCOMPARE(DecodeJpeg(statementBytes()).size(),
+             QSize(266, 128)); // and the good one still decodes
+}
+
+void StatementDialogTest::emptyPictureLeavesTheAreaEmpty()
+{
+    TImage empty(QImage(), aboutBox->Panel1);
+    empty.setGeometry(32, 48, 217, 105);
+    const QImage shown = empty.grab().toImage();
+    const QColor panel = aboutBox->Panel1->palette().color(QPalette::Button);
+    for (QPoint p : { QPoint(0, 0), QPoint(100, 50), QPoint(216, 104) })
+        QCOMPARE(QColor(shown.pixel(p)), panel);
+}
+
+int main(int argc, char *argv[])
+{
+    solver::SetArithmeticEnvironment();
+    TApplication application(argc, argv);
+    StatementDialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "statement_dialog_test.moc"

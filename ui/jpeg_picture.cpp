@@ -1,0 +1,81 @@
+#include "ui/jpeg_picture.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace {
+
+constexpr JDIMENSION kLargestSide = 8192;
+
+// libjpeg's default error exit ends the process; this one jumps back to the
+// decoder. No C++ exception may unwind through libjpeg's C frames.
+struct JumpingErrorManager
+{
+    jpeg_error_mgr standard;
+    std::jmp_buf returnPoint;
+};
+
+[[noreturn]] void jumpBack(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JumpingErrorManager *>(info->err)->returnPoint, 1);
+}
+
+// Warnings (level -1) mean corrupt or truncated data: treat them as errors.
+void failOnWarning(j_common_ptr info, int level)
+{
+    if (level < 0)
+        jumpBack(info);
+}
+
+void discardMessage(j_common_ptr) { }
+
+// Kept apart from the C++ objects it fills: between setjmp and longjmp only
+// plain data and volatile locals live here.
+bool decodeInto(const QByteArray &bytes, QImage &image)
+{
+    jpeg_decompress_struct decompressor {};
+    JumpingErrorManager errors {};
+    decompressor.err = jpeg_std_error(&errors.standard);
+    errors.standard.error_exit = jumpBack;
+    errors.standard.emit_message = failOnWarning;
+    errors.standard.output_message = discardMessage;
+    if (setjmp(errors.returnPoint)) {
+        jpeg_destroy_decompress(&decompressor);
+        return false;
+    }
+    jpeg_create_decompress(&decompressor);
+    jpeg_mem_src(&decompressor, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&decompressor, TRUE);
+    if (decompressor.image_width > kLargestSide || decompressor.image_height > kLargestSide) {
+        jpeg_destroy_decompress(&decompressor);
+        return false;
+    }
+    decompressor.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&decompressor);
+    image = QImage(int(decompressor.output_width), int(decompressor.output_height),
+                   QImage::Format_RGB888);
+    if (image.isNull()) {
+        jpeg_destroy_decompress(&decompressor);
+        return false;
+    }
+    while (decompressor.output_scanline < decompressor.output_height) {
+        JSAMPROW row = image.scanLine(int(decompressor.output_scanline));
+        jpeg_read_scanlines(&decompressor, &row, 1);
+    }
+    jpeg_finish_decompress(&decompressor);
+    jpeg_destroy_decompress(&decompressor);
+    return true;
+}
+
+} // namespace
+
+QImage DecodeJpeg(const QByteArray &bytes)
+{
+    QImage image;
+    if (bytes.isEmpty() || !decodeInto(bytes, image))
+        return QImage();
+    return image;
+}

@@ -1,0 +1,107 @@
+#include "ui/unit2.h"
+
+#include "ui/jpeg_picture.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+QImage statementPicture()
+{
+    QFile file(":/statement/statement.jpg");
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    return DecodeJpeg(file.readAll());
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle("Условие задачи");
+    setFont(ProgramFont(11));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFixedSize(298, 213);
+    setSizeGripEnabled(false);
+
+    Panel1 = new TPanel(this);
+    Panel1->setGeometry(8, 8, 281, 161);
+    ProductName = new TLabel("Квадратное уравнение", Panel1);
+    ProductName->setFont(ProgramFont(13, true));
+    ProductName->move(8, 8);
+    Version = new TLabel("[Учебная программа]", Panel1);
+    Version->move(8, 24);
+    OKButton = new QPushButton("OK", this);
+    OKButton->setGeometry(111, 180, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, [this] { done(mrOk); });
+    Image1 = new TImage(statementPicture(), Panel1);
+    Image1->setGeometry(32, 48, 217, 105);
+}
+
+int TAboutBox::ShowModal()
+{
+    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    const QPointer<QWidget> focusedControl = QApplication::focusWidget();
+    if (!m_shownBefore) {
+        centreOnScreen(activeWindow);
+        m_shownBefore = true;
+    }
+    if (activeWindow && activeWindow->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(activeWindow->windowHandle());
+    }
+    setResult(0);
+    setWindowModality(Qt::ApplicationModal);
+    OKButton->setFocus();
+    const int modalResult = exec();
+
+    if (activeWindow)
+        activeWindow->activateWindow();
+    if (focusedControl)
+        focusedControl->setFocus(Qt::ActiveWindowFocusReason);
+    return modalResult;
+}
+
+// The outer size is the client area plus the frame the window manager draws,
+// known from the window that opens the dialog.
+void TAboutBox::centreOnScreen(QWidget *activeWindow)
+{
+    QSize frame(0, 0);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (activeWindow) {
+        frame = activeWindow->frameGeometry().size() - activeWindow->geometry().size();
+        screen = activeWindow->screen();
+    }
+    const QSize outer = size() + frame;
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, outer.width(), outer.height());
+    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+         area.y() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+void TAboutBox::closeEvent(QCloseEvent *event)
+{
+    // The close box and Alt+F4 give Cancel; the dialog is only hidden.
+    event->ignore();
+    done(mrCancel);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent *event)
+{
+    // No cancel button: Esc does nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
