@@ -18,6 +18,7 @@ test_packages=(
     clang libclang-rt-14-dev
     locales
     xvfb xauth openbox x11-utils xdotool imagemagick libx11-dev
+    desktop-file-utils appstream dpkg-dev file
 )
 bench_packages=(x11-apps galculator)
 

@@ -60,6 +60,8 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     // Not the display name: Qt would append that to every window caption.
     programTitle() = TitleFromProgramFile(applicationFilePath());
     setWindowIcon(ProgramIcon());
+    // Lets the desktop match the windows to the menu entry and its icon.
+    setDesktopFileName("edu.quadratic.Quadratic");
 }
 
 bool TApplication::event(QEvent *event)
