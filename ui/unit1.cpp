@@ -66,6 +66,7 @@ TForm1::TForm1(QWidget *parent)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    setObjectName("Form1");
     setWindowTitle("Задача 4");
     setFont(ProgramFont(11));
     setBackgroundRole(QPalette::Button);
@@ -103,6 +104,18 @@ void TForm1::createControls()
     Label7 = label(" ", QPoint(8, 75), GroupBox3);
     Label8 = label(" ", QPoint(8, 105), GroupBox3);
     BitBtn4 = bitBtn(TBitBtnKind::bkRetry, "&Очистить", QRect(232, 170, 105, 25), this);
+
+    const std::pair<QWidget *, const char *> names[] = {
+        { GroupBox1, "GroupBox1" }, { GroupBox2, "GroupBox2" }, { GroupBox3, "GroupBox3" },
+        { BitBtn1, "BitBtn1" },     { BitBtn2, "BitBtn2" },     { BitBtn3, "BitBtn3" },
+        { Label1, "Label1" },       { Label2, "Label2" },       { Label3, "Label3" },
+        { Edit1, "Edit1" },         { Edit2, "Edit2" },         { Edit3, "Edit3" },
+        { Label4, "Label4" },       { Label5, "Label5" },       { Edit4, "Edit4" },
+        { Label6, "Label6" },       { Label7, "Label7" },       { Label8, "Label8" },
+        { BitBtn4, "BitBtn4" },
+    };
+    for (const auto &[control, name] : names)
+        control->setObjectName(name);
 
     // Screen readers name each field by its label.
     Label1->setBuddy(Edit1);

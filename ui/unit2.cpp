@@ -47,6 +47,13 @@ TAboutBox::TAboutBox(QWidget *parent)
     connect(OKButton, &QPushButton::clicked, this, [this] { done(mrOk); });
     Image1 = new TImage(statementPicture(), Panel1);
     Image1->setGeometry(32, 48, 217, 105);
+
+    setObjectName("AboutBox");
+    Panel1->setObjectName("Panel1");
+    ProductName->setObjectName("ProductName");
+    Version->setObjectName("Version");
+    OKButton->setObjectName("OKButton");
+    Image1->setObjectName("Image1");
 }
 
 int TAboutBox::ShowModal()
