@@ -58,6 +58,9 @@ TAboutBox::TAboutBox(QWidget *parent)
 
 int TAboutBox::ShowModal()
 {
+    // Already open: a second modal loop on the same dialog would tangle both.
+    if (isVisible())
+        return 0;
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focusedControl = QApplication::focusWidget();
     if (!m_shownBefore) {

@@ -19,7 +19,7 @@ public:
 
     // Shows the dialog modally over every other window of the program:
     // centred on the screen the first time, where it last stood afterwards.
-    // Returns the modal result.
+    // Returns the modal result; 0 at once when the dialog is already open.
     int ShowModal();
 
     TPanel *Panel1;
