@@ -220,6 +220,16 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Enter with the focus on no control at all still computes.
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    if (isPlainEnter(event)) {
+        BitBtn2->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 // True when the character is dropped.
 bool TForm1::filterCharacter(QKeyEvent *event)
 {

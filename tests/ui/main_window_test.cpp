@@ -147,7 +147,23 @@ void MainWindowTest::windowMatchesItsDesign()
     QCOMPARE(form->Edit1->font().pixelSize(), 16); // inside a group box: its font
     QCOMPARE(form->BitBtn1->font().pixelSize(), 11);
     QVERIFY(!form->BitBtn1->font().bold());
-    QVERIFY(!form->BitBtn2->icon().isNull());
+    // Each glyph is drawn, and greyed when its button is disabled.
+    for (TBitBtn *button : { form->BitBtn1, form->BitBtn2, form->BitBtn3, form->BitBtn4 }) {
+        const QImage normal = button->icon().pixmap(18, QIcon::Normal).toImage();
+        const QImage disabled = button->icon().pixmap(18, QIcon::Disabled).toImage();
+        QCOMPARE(normal.size(), QSize(18, 18));
+        int coloured = 0, greyed = 0;
+        for (int y = 0; y < 18; ++y) {
+            for (int x = 0; x < 18; ++x) {
+                coloured += QColor(normal.pixel(x, y)).hsvSaturation() > 100
+                        && qAlpha(normal.pixel(x, y)) > 128;
+                greyed += QColor(disabled.pixel(x, y)).hsvSaturation() > 100
+                        && qAlpha(disabled.pixel(x, y)) > 128;
+            }
+        }
+        QVERIFY2(coloured > 20, qPrintable(button->text()));
+        QCOMPARE(greyed, 0);
+    }
 
     // Nothing is anchored: a wider window keeps every control in place.
     const QRect exitBefore = form->BitBtn1->geometry();
