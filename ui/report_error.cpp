@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -28,6 +29,11 @@ void ReportError(const std::exception &error)
     // The message quotes what the user typed or pasted: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // Kept above the window it reports on, though owned by no window.
+    if (activeWindow && activeWindow->windowHandle()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(activeWindow->windowHandle());
+    }
     box.exec();
 
     if (activeWindow) {
