@@ -39,10 +39,25 @@ export QT_QPA_PLATFORM=xcb
 
 openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
 wm_pid=$!
-# Wait until the window manager owns the screen.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
+# The window manager is ready once it maps a window it was asked to map: its
+# check window appears before it manages anything, and a window mapped in
+# between may never be shown.
+wm_ready=false
+for _ in $(seq 20); do
+    xmessage -name window-manager-probe -timeout 3 probe >/dev/null 2>&1 &
+    probe_pid=$!
+    if timeout 2 xdotool search --sync --onlyvisible --classname window-manager-probe \
+        >/dev/null 2>&1; then
+        wm_ready=true
+    fi
+    kill "$probe_pid" 2>/dev/null || true
+    wait "$probe_pid" 2>/dev/null || true
+    $wm_ready && break
 done
+if ! $wm_ready; then
+    echo "openbox did not start managing windows:" >&2
+    cat "$workdir/openbox.log" >&2
+    exit 1
+fi
 
 "$@"

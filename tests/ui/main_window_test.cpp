@@ -1,6 +1,8 @@
 // The main window driven as a person would, in a real X server with a
 // window manager: keys through the filter, focus, Enter, access keys, the
 // error box and the compute action read back from the controls.
+#include "show_active.h"
+
 #include "ui/application.h"
 #include "ui/report_error.h"
 #include "ui/unit1.h"
@@ -122,8 +124,7 @@ void MainWindowTest::init()
 {
     solver::SetDecimalSeparator(",");
     form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(ShowActive(form.get()));
 }
 
 void MainWindowTest::cleanup()

@@ -4,6 +4,8 @@
 // step the program must still answer, only the four errors may have reached
 // the error box, and each coefficient field may hold only what the key
 // filter or a paste put there.
+#include "show_active.h"
+
 #include "ui/application.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -56,8 +58,7 @@ void SoakTest::randomEvents()
     TForm1 form;
     TAboutBox aboutBox;
     form.SetAboutBox(&aboutBox);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(ShowActive(&form));
 
     std::mt19937 random(kSeed);
     auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -127,9 +128,7 @@ void SoakTest::randomEvents()
 
     for (int step = 0; step < kSteps; ++step) {
         if (!form.isVisible()) { // Exit was pressed: start again
-            form.show();
-            form.activateWindow();
-            QVERIFY2(QTest::qWaitForWindowActive(&form), qPrintable(QString("step %1").arg(step)));
+            QVERIFY2(ShowActive(&form), qPrintable(QString("step %1").arg(step)));
         }
         QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
         const int kind = pick(20);

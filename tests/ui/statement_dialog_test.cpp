@@ -1,6 +1,8 @@
 // The statement dialog over the main window, in a real X server with a
 // window manager: how it opens, how it closes and with which result, where
 // it stands, and the decoded picture.
+#include "show_active.h"
+
 #include "ui/application.h"
 #include "ui/jpeg_picture.h"
 #include "ui/unit1.h"
@@ -70,8 +72,7 @@ void StatementDialogTest::init()
     form = std::make_unique<TForm1>();
     aboutBox = std::make_unique<TAboutBox>();
     form->SetAboutBox(aboutBox.get());
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(ShowActive(form.get()));
 }
 
 void StatementDialogTest::cleanup()
