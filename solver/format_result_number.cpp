@@ -74,7 +74,7 @@ void cutAfterFourDecimals(DecimalDigits &number)
             while (position > 0 && number.digits[position - 1] == '9')
                 number.digits[--position] = '0';
             if (position == 0) {
-                number.digits = "1";
+                number.digits.assign(1, '1');
                 ++number.exponent;
             } else {
                 ++number.digits[position - 1];
