@@ -7,10 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-15}
-exec ./scripts/with-x-server.sh bash -c '
-    tool=$1 runs=$2 program=$3
-    "$tool" "$runs" "$program"
-    for other in xcalc galculator; do
-        if command -v "$other" >/dev/null; then "$tool" "$runs" "$other"; fi
-    done
-' startup "$build/bench/startup_time" "$runs" "$(realpath "$build/ui/quadratic")"
+programs=("$(realpath "$build/ui/quadratic")")
+for other in xcalc galculator; do
+    if command -v "$other" >/dev/null; then programs+=(-- "$other"); fi
+done
+exec ./scripts/with-x-server.sh "$build/bench/startup_time" "$runs" "${programs[@]}"

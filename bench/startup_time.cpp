@@ -1,8 +1,10 @@
-// Start-up of a desktop program as its user sees it: the time from exec
-// until its window is mapped on the screen, and its resident memory then.
-//   startup_time RUNS PROGRAM [ARGS...]
-// Prints the median of each over RUNS runs. Needs an X server with a window
-// manager (the mapped window is the frame the manager puts around it).
+// Start-up of desktop programs as their user sees it: the time from exec
+// until the window is mapped on the screen, and the resident memory then.
+//   startup_time RUNS PROGRAM [ARGS...] [-- PROGRAM [ARGS...]]...
+// The programs take turns, run after run, so that a machine that gets busier
+// or quieter meanwhile weighs on all alike. Prints the median of each over
+// RUNS runs. Needs an X server with a window manager (the mapped window is
+// the frame the manager puts around it).
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -52,44 +54,74 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+struct Measurement
+{
+    double milliseconds = 0;
+    double megabytes = 0;
+};
+
+bool measureOnce(Display *display, char **command, Measurement &result)
+{
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, True);
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(command[0], command);
+        _exit(127);
+    }
+    const bool mapped = waitForMap(display, start + std::chrono::seconds(20));
+    if (mapped) {
+        result.milliseconds
+                = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // let it settle
+        result.megabytes = static_cast<double>(residentKilobytes(pid)) / 1024.0;
+    }
+    kill(pid, mapped ? SIGTERM : SIGKILL);
+    waitpid(pid, nullptr, 0);
+    XSelectInput(display, DefaultRootWindow(display), NoEventMask);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return mapped;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_time RUNS PROGRAM [ARGS...]\n");
+        std::fprintf(stderr,
+                     "usage: startup_time RUNS PROGRAM [ARGS...] [-- PROGRAM [ARGS...]]...\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
+    std::vector<char **> commands { argv + 2 };
+    for (int i = 2; i < argc; ++i) {
+        if (std::string(argv[i]) == "--") {
+            argv[i] = nullptr;
+            commands.push_back(argv + i + 1);
+        }
+    }
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "startup_time: no X display\n");
         return 1;
     }
-    std::vector<double> milliseconds, megabytes;
+    std::vector<std::vector<double>> milliseconds(commands.size()), megabytes(commands.size());
     for (int run = 0; run < runs; ++run) {
-        XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-        XSync(display, True);
-        const Clock::time_point start = Clock::now();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execvp(argv[2], argv + 2);
-            _exit(127);
+        for (std::size_t c = 0; c < commands.size(); ++c) {
+            Measurement measurement;
+            if (!measureOnce(display, commands[c], measurement)) {
+                std::fprintf(stderr, "startup_time: %s mapped no window\n", commands[c][0]);
+                return 1;
+            }
+            milliseconds[c].push_back(measurement.milliseconds);
+            megabytes[c].push_back(measurement.megabytes);
         }
-        if (!waitForMap(display, start + std::chrono::seconds(20))) {
-            std::fprintf(stderr, "startup_time: %s mapped no window\n", argv[2]);
-            kill(pid, SIGKILL);
-            return 1;
-        }
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // let it settle
-        megabytes.push_back(static_cast<double>(residentKilobytes(pid)) / 1024.0);
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        XSelectInput(display, DefaultRootWindow(display), NoEventMask);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-    std::printf("%s: mapped after %.1f ms, resident %.1f MB (median of %d)\n", argv[2],
-                median(milliseconds), median(megabytes), runs);
+    for (std::size_t c = 0; c < commands.size(); ++c)
+        std::printf(
+                "%s: mapped after %.1f ms (%.2f x the first), resident %.1f MB (median of %d)\n",
+                commands[c][0], median(milliseconds[c]),
+                median(milliseconds[c]) / median(milliseconds[0]), median(megabytes[c]), runs);
     return 0;
 }

@@ -15,9 +15,12 @@ QFont ProgramFont(int pixelSize, bool bold)
 
 QIcon ProgramIcon()
 {
-    QIcon icon(":/icon/MAINICON");
-    for (int size : { 16, 48, 64, 128, 256 })
-        icon.addFile(QString(":/icon/quadratic-%1.png").arg(size));
+    // Window managers are sent every size at every showing: up to twice the
+    // designed 32 pixels is enough for a screen scaled to 200 %.
+    QIcon icon;
+    icon.addFile(":/icon/MAINICON", QSize(32, 32));
+    for (int size : { 16, 48, 64 })
+        icon.addFile(QString(":/icon/quadratic-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
