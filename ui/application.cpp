@@ -24,10 +24,7 @@ QString &programTitle()
 
 QString TitleFromProgramFile(const QString &path)
 {
-    QString name = QFileInfo(path).fileName();
-    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
-    if (name.isEmpty())
-        return name;
+    const QString name = QFileInfo(path).fileName().section(u'.', 0, 0);
     return name.left(1) + name.mid(1).toLower();
 }
 
@@ -44,9 +41,7 @@ QString UserDecimalPoint()
         if (!localeName.isEmpty())
             break;
     }
-    if (localeName.isEmpty() || localeName == u"C" || localeName.startsWith(u"C.")
-        || localeName == u"POSIX")
-        return QLocale::c().decimalPoint();
+    // An unset or unknown name, "C" and "POSIX" among them, is the C locale.
     return QLocale(localeName).decimalPoint();
 }
 

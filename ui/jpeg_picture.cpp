@@ -31,8 +31,9 @@ void failOnWarning(j_common_ptr info, int level)
 
 void discardMessage(j_common_ptr) { }
 
-// Kept apart from the C++ objects it fills: between setjmp and longjmp only
-// plain data and volatile locals live here.
+// Only plain C structs live in this frame, and no local changes between
+// setjmp and a longjmp back to it, so the jump skips no destructor and needs
+// no volatile.
 bool decodeInto(const QByteArray &bytes, QImage &image)
 {
     jpeg_decompress_struct decompressor {};

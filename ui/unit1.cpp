@@ -4,6 +4,7 @@
 
 #include "solver/decimal_separator.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -129,12 +130,13 @@ void TForm1::setTabOrder()
     QWidget *const order[] = { Edit1, Edit2, Edit3, BitBtn1, BitBtn2, BitBtn3, BitBtn4 };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
-    for (QWidget *stop : order)
-        stop->installEventFilter(this);
 }
 
 void TForm1::connectHandlers()
 {
+    // The key filter, Edit1KeyPress, sees every key of the three fields first.
+    for (TEdit *field : { Edit1, Edit2, Edit3 })
+        field->installEventFilter(this);
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { close(); }));
     connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, Guarded([this] { BitBtn3Click(); }));
@@ -205,26 +207,24 @@ void TForm1::BitBtn4Click()
     Label8->SetCaption("");
 }
 
+// Only the coefficient fields are watched.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    auto *keyEvent = static_cast<QKeyEvent *>(event);
-    if (isPlainEnter(keyEvent)) {
-        pressForEnter(watched);
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        if (producesCharacter(keyEvent))
+            return filterCharacter(keyEvent);
     }
-    const bool coefficientField = watched == Edit1 || watched == Edit2 || watched == Edit3;
-    if (coefficientField && producesCharacter(keyEvent))
-        return filterCharacter(keyEvent);
     return QWidget::eventFilter(watched, event);
 }
 
-// Enter with the focus on no control at all still computes.
+// Enter reaches the window from every control that leaves it alone: the
+// fields, the group boxes and the buttons other than Compute, which presses
+// itself.
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     if (isPlainEnter(event)) {
-        BitBtn2->click();
+        pressForEnter(QApplication::focusWidget());
         return;
     }
     QWidget::keyPressEvent(event);
@@ -239,7 +239,7 @@ bool TForm1::filterCharacter(QKeyEvent *event)
     return key.isNull();
 }
 
-void TForm1::pressForEnter(QObject *focused)
+void TForm1::pressForEnter(QWidget *focused)
 {
     if (auto *button = qobject_cast<QPushButton *>(focused))
         button->click();

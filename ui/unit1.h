@@ -66,7 +66,7 @@ private:
     void setTabOrder();
     void connectHandlers();
     bool filterCharacter(QKeyEvent *event);
-    void pressForEnter(QObject *focused);
+    void pressForEnter(QWidget *focused);
 
     TAboutBox *m_aboutBox = nullptr;
 };

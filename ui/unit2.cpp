@@ -1,14 +1,13 @@
 #include "ui/unit2.h"
 
 #include "ui/jpeg_picture.h"
+#include "ui/modal_dialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QScreen>
-#include <QWindow>
 
 namespace {
 
@@ -61,26 +60,12 @@ int TAboutBox::ShowModal()
     // Already open: a second modal loop on the same dialog would tangle both.
     if (isVisible())
         return 0;
-    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
-    const QPointer<QWidget> focusedControl = QApplication::focusWidget();
     if (!m_shownBefore) {
-        centreOnScreen(activeWindow);
+        centreOnScreen(QApplication::activeWindow());
         m_shownBefore = true;
     }
-    if (activeWindow && activeWindow->windowHandle()) {
-        winId();
-        windowHandle()->setTransientParent(activeWindow->windowHandle());
-    }
-    setResult(0);
-    setWindowModality(Qt::ApplicationModal);
     OKButton->setFocus();
-    const int modalResult = exec();
-
-    if (activeWindow)
-        activeWindow->activateWindow();
-    if (focusedControl)
-        focusedControl->setFocus(Qt::ActiveWindowFocusReason);
-    return modalResult;
+    return ExecApplicationModal(*this);
 }
 
 // The outer size is the client area plus the frame the window manager draws,

@@ -573,8 +573,6 @@ void MainWindowTest::errorBoxPeriodRule()
 
 void MainWindowTest::exitClosesTheWindow()
 {
-    QSignalSpy destroyedOrClosed(form.get(), &QObject::destroyed);
-    form->setAttribute(Qt::WA_DeleteOnClose, false);
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
     QVERIFY(!form->isVisible());
 }

@@ -64,7 +64,6 @@ private:
 
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TAboutBox> aboutBox;
-    int lastResult = -1;
 };
 
 void StatementDialogTest::init()
@@ -125,7 +124,6 @@ void StatementDialogTest::opens()
             QTest::sendKeyEvent(QTest::Press, form.get(), key, "у", Qt::AltModifier);
             QTest::sendKeyEvent(QTest::Release, form.get(), key, "у", Qt::AltModifier);
             // The button shows itself pressed, then opens the dialog.
-            QTRY_VERIFY(!aboutBox->isVisible() || QApplication::activeModalWidget());
             QTest::qWait(400);
         } else {
             form->BitBtn3->setFocus();

@@ -1,0 +1,8 @@
+#pragma once
+
+class QDialog;
+
+// Runs a dialog modally over every window of the program, kept above the
+// window that was active. When it closes, that window is active again and the
+// control that had the focus has it again. Returns the dialog's result.
+int ExecApplicationModal(QDialog &dialog);
