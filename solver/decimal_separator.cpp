@@ -11,26 +11,40 @@ std::string &separatorStorage()
 }
 
 // Length of the well-formed UTF-8 sequence at the start of text, 0 if there
-// is none.
+// is none. Well formed is the shortest encoding of a scalar value: no
+// overlong form, no surrogate, nothing beyond U+10FFFF (the ranges of the
+// second byte below are Unicode's table 3-7).
 std::size_t leadingCharacterLength(std::string_view text)
 {
     if (text.empty())
         return 0;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
     if (lead < 0x80)
-        length = 1;
-    else if (lead >= 0xC2 && lead <= 0xDF)
+        return 1;
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80, secondHigh = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
+        if (lead == 0xE0)
+            secondLow = 0xA0; // below is overlong
+        else if (lead == 0xED)
+            secondHigh = 0x9F; // above are the surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
+        if (lead == 0xF0)
+            secondLow = 0x90; // below is overlong
+        else if (lead == 0xF4)
+            secondHigh = 0x8F; // above is beyond U+10FFFF
+    }
     if (length == 0 || text.size() < length)
         return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto continuation = static_cast<unsigned char>(text[i]);
-        if ((continuation & 0xC0) != 0x80)
+    if (byte(1) < secondLow || byte(1) > secondHigh)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
             return 0;
     }
     return length;

@@ -9,10 +9,14 @@ namespace solver {
 // so it may be several bytes long (U+066B, the Arabic decimal separator, is two).
 //
 // SetDecimalSeparator takes a locale's whole decimal-point string and keeps
-// its first character; an empty or malformed string gives ".".
+// its first character; an empty or malformed string gives ".". Malformed is
+// any start that is not the shortest UTF-8 form of a Unicode scalar value:
+// a stray or missing continuation byte, an overlong form, a surrogate, a
+// code beyond U+10FFFF.
 //   SetDecimalSeparator(",")   -> ","
 //   SetDecimalSeparator("")    -> "."
 //   SetDecimalSeparator("٫x")  -> "٫"
+//   SetDecimalSeparator("\xC0\xAC") -> "."   (an overlong ",")
 // Until it is called the separator is ".".
 void SetDecimalSeparator(std::string_view localeDecimalPoint);
 const std::string &DecimalSeparator();

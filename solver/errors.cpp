@@ -1,12 +1,12 @@
 #include "solver/errors.h"
 
-#include <string>
-
 namespace solver {
 
-namespace {
+ESolverError::ESolverError(std::string message)
+    : m_message(std::make_shared<const std::string>(std::move(message)))
+{ }
 
-std::string convertErrorMessage(std::string_view fieldText)
+std::string EConvertError::MessageFor(std::string_view fieldText)
 {
     constexpr std::string_view suffix = "' is not a valid floating point value";
     std::string message;
@@ -15,10 +15,9 @@ std::string convertErrorMessage(std::string_view fieldText)
     return message;
 }
 
-} // namespace
-
 EConvertError::EConvertError(std::string_view fieldText)
-    : ESolverError(convertErrorMessage(fieldText))
+    : ESolverError(MessageFor(fieldText)),
+      m_fieldText(std::make_shared<const std::string>(fieldText))
 { }
 
 EZeroDivide::EZeroDivide() : ESolverError("Floating point division by zero") { }

@@ -16,8 +16,9 @@ namespace solver {
 // The value is the digits as one integer scaled by ten to the power
 // (exponent - number of fraction digits), correctly rounded to nearest (ties
 // to even) in the extended format, whatever the number of digits; the sign
-// applies last, so "-0" and "-," are negative zero. A value below the
-// smallest subnormal becomes zero silently.
+// applies last, so "-0" and "-," are negative zero. Rounding reaches into
+// the subnormals: a value at or below half the smallest subnormal 2^-16445
+// rounds to zero silently, one above it to the smallest subnormal.
 //
 // With the separator ",":
 //   " 12,5 "  -> 12.5         ","     -> 0          "-,"  -> -0

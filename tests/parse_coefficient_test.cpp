@@ -30,7 +30,7 @@ std::string convertErrorMessage(const std::string &text)
     try {
         ParseCoefficient(text);
     } catch (const EConvertError &error) {
-        return error.what();
+        return error.Message();
     }
     return "(parsed)";
 }
@@ -94,6 +94,11 @@ TEST_F(ParseCoefficientWithComma, InvalidTextsQuoteTheWholeFieldText)
     for (const char *text : texts)
         EXPECT_EQ(convertErrorMessage(text),
                   "'" + std::string(text) + "' is not a valid floating point value");
+
+    // A pasted NUL neither ends the text nor the message.
+    using namespace std::string_literals;
+    for (const std::string &text : { "12\0" "3"s, "\0" "12"s, "1\0"s })
+        EXPECT_EQ(convertErrorMessage(text), "'" + text + "' is not a valid floating point value");
 }
 
 TEST_F(ParseCoefficientWithComma, LongTexts)
@@ -127,6 +132,40 @@ TEST(ParseCoefficientSeparator, FollowsTheSeparatorSetting)
     EXPECT_EQ(DecimalSeparator(), ".");
     solver::SetDecimalSeparator(",x"); // only the first character counts
     EXPECT_EQ(DecimalSeparator(), ",");
-    solver::SetDecimalSeparator("\xD9"); // malformed UTF-8
-    EXPECT_EQ(DecimalSeparator(), ".");
+}
+
+TEST(ParseCoefficientSeparator, MalformedUtf8GivesThePoint)
+{
+    // clang-format off
+    const char *malformed[] = {
+        "\xD9",                 // a lead byte alone
+        "\x80",                 // a continuation byte alone
+        "\xC0\xAC",             // "," in two bytes: overlong
+        "\xE0\x80\x80",         // overlong three bytes
+        "\xED\xA0\x80",         // U+D800, a surrogate
+        "\xF0\x80\x80\x80",     // overlong four bytes
+        "\xF4\x90\x80\x80",     // U+110000, beyond Unicode
+        "\xF5\x80\x80\x80",     // no such lead byte
+    };
+    // clang-format on
+    for (const char *setting : malformed) {
+        solver::SetDecimalSeparator(",");
+        solver::SetDecimalSeparator(setting);
+        EXPECT_EQ(DecimalSeparator(), ".") << setting;
+    }
+    // The edges that are well formed.
+    // clang-format off
+    const char *wellFormed[] = {
+        "\xC2\x80",             // U+0080
+        "\xE0\xA0\x80",         // U+0800
+        "\xED\x9F\xBF",         // U+D7FF, just below the surrogates
+        "\xEE\x80\x80",         // U+E000, just above them
+        "\xF0\x90\x80\x80",     // U+10000
+        "\xF4\x8F\xBF\xBF",     // U+10FFFF
+    };
+    // clang-format on
+    for (const char *setting : wellFormed) {
+        solver::SetDecimalSeparator(setting);
+        EXPECT_EQ(DecimalSeparator(), setting);
+    }
 }

@@ -10,7 +10,12 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QList>
 #include <QLocale>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -19,6 +24,57 @@ QString &programTitle()
     static QString title;
     return title;
 }
+
+// Qt ends the program with abort() when its platform plugin finds no
+// display, after advice ("Reinstalling the application may fix this
+// problem") that is wrong for the usual cause. While the application
+// object connects, Qt's messages are held back: on success they go out as
+// usual; on that fatal error the user gets one line that names the cause,
+// and the exit status 1.
+class NoDisplayGuard
+{
+public:
+    NoDisplayGuard() { s_previous = qInstallMessageHandler(hold); }
+    ~NoDisplayGuard()
+    {
+        qInstallMessageHandler(s_previous);
+        for (const Held &message : std::as_const(s_held)) {
+            const QMessageLogContext context(message.file, message.line, message.function,
+                                             message.category);
+            s_previous(message.type, context, message.text);
+        }
+        s_held.clear();
+    }
+    NoDisplayGuard(const NoDisplayGuard &) = delete;
+    NoDisplayGuard &operator=(const NoDisplayGuard &) = delete;
+
+private:
+    // The context's strings are Qt's and the program's literals.
+    struct Held
+    {
+        QtMsgType type;
+        const char *file;
+        int line;
+        const char *function;
+        const char *category;
+        QString text;
+    };
+
+    static void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtFatalMsg) {
+            std::fputs("quadratic: нет доступного дисплея, проверьте DISPLAY или WAYLAND_DISPLAY"
+                       " / no usable display: check DISPLAY or WAYLAND_DISPLAY\n",
+                       stderr);
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        s_held.append({ type, context.file, context.line, context.function, context.category, text });
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QList<Held> s_held;
+};
 
 } // namespace
 
@@ -73,7 +129,9 @@ int RunProgram(const char *programPath)
     // The program reads no command line: Qt sees the program's path alone.
     static int argc = 1;
     static char *argv[] = { const_cast<char *>(programPath), nullptr };
+    auto noDisplayGuard = std::make_unique<NoDisplayGuard>();
     TApplication application(argc, argv);
+    noDisplayGuard.reset();
     TForm1 Form1;
     TAboutBox AboutBox;
     Form1.SetAboutBox(&AboutBox);

@@ -8,6 +8,9 @@
 namespace {
 
 constexpr JDIMENSION kLargestSide = 8192;
+// The most memory one picture may take: libjpeg's working memory, and the
+// decoded image on its own. The statement takes well under a megabyte.
+constexpr long kMemoryBound = 64L * 1024 * 1024;
 
 // libjpeg's default error exit ends the process; this one jumps back to the
 // decoder. No C++ exception may unwind through libjpeg's C frames.
@@ -31,6 +34,20 @@ void failOnWarning(j_common_ptr info, int level)
 
 void discardMessage(j_common_ptr) { }
 
+// Sequential Huffman coding only: libjpeg warns of nothing when arithmetic-
+// coded data runs short, and a progressive picture holds all its
+// coefficients in memory at once, however small its file. The size is
+// bounded before anything is allocated.
+bool isAcceptedFrame(const jpeg_decompress_struct &header)
+{
+    if (header.arith_code || header.progressive_mode)
+        return false;
+    if (header.image_width > kLargestSide || header.image_height > kLargestSide)
+        return false;
+    const long imageBytes = long(header.image_width) * long(header.image_height) * 3;
+    return imageBytes <= kMemoryBound;
+}
+
 // Only plain C structs live in this frame, and no local changes between
 // setjmp and a longjmp back to it, so the jump skips no destructor and needs
 // no volatile.
@@ -49,8 +66,9 @@ bool decodeInto(const QByteArray &bytes, QImage &image)
     jpeg_create_decompress(&decompressor);
     jpeg_mem_src(&decompressor, reinterpret_cast<const unsigned char *>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
+    decompressor.mem->max_memory_to_use = kMemoryBound;
     jpeg_read_header(&decompressor, TRUE);
-    if (decompressor.image_width > kLargestSide || decompressor.image_height > kLargestSide) {
+    if (!isAcceptedFrame(decompressor)) {
         jpeg_destroy_decompress(&decompressor);
         return false;
     }
@@ -64,7 +82,11 @@ bool decodeInto(const QByteArray &bytes, QImage &image)
     }
     while (decompressor.output_scanline < decompressor.output_height) {
         JSAMPROW row = image.scanLine(int(decompressor.output_scanline));
-        jpeg_read_scanlines(&decompressor, &row, 1);
+        // The memory source never suspends: no line means no more data.
+        if (jpeg_read_scanlines(&decompressor, &row, 1) != 1) {
+            jpeg_destroy_decompress(&decompressor);
+            return false;
+        }
     }
     jpeg_finish_decompress(&decompressor);
     jpeg_destroy_decompress(&decompressor);

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +111,8 @@ private Q_SLOTS:
     void errorBoxGivesTheFocusBack();
     void errorBoxPeriodRule_data();
     void errorBoxPeriodRule();
+    void errorBoxShowsAPasteWholeAndOnScreen_data();
+    void errorBoxShowsAPasteWholeAndOnScreen();
     void exitClosesTheWindow();
 
     void titleFromProgramFile_data();
@@ -569,6 +572,59 @@ void MainWindowTest::errorBoxPeriodRule()
     QFETCH(QString, shown);
     expectMessageBox([&] { ReportError(std::runtime_error(message.toStdString())); },
                      [&](QMessageBox *box) { QCOMPARE(box->text(), shown); });
+}
+
+void MainWindowTest::errorBoxShowsAPasteWholeAndOnScreen_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("start"); // the whole message when `end` is empty
+    QTest::addColumn<QString>("end");
+    const QString suffix = "' is not a valid floating point value.";
+    QString lines = "1";
+    for (int line = 1; line < 200; ++line)
+        lines += "\n1";
+    QString digits(32767, u'7');
+    digits[0] = u'1';
+    digits[32766] = u'9';
+    // clang-format off
+    QTest::newRow("short, unchanged") << "12.5 abc"             << "'12.5 abc" + suffix  << "";
+    QTest::newRow("NUL inside")       << QString::fromUtf8("12\0" "3", 4) << "'12␀3" + suffix      << "";
+    QTest::newRow("NUL first")        << QString::fromUtf8("\0" "12", 3) << "'␀12" + suffix       << "";
+    QTest::newRow("tab, DEL")         << "1\t2\x7f"              << "'1␉2␡" + suffix      << "";
+    QTest::newRow("200 lines")        << lines                   << "'1␊1␊1"              << "1␊1␊1" + suffix;
+    QTest::newRow("32,767 digits")    << digits                  << "'1777"               << "7779" + suffix;
+    // clang-format on
+}
+
+// Pasted with Shift+Insert, as a user would; the box must fit on the screen
+// with its OK button, and only a text too long for it is shortened.
+void MainWindowTest::errorBoxShowsAPasteWholeAndOnScreen()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QApplication::clipboard()->setText(pasted);
+    form->Edit1->setFocus();
+    QTest::keyClick(form->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(form->Edit1->text(), pasted);
+    typeCharacters(form->Edit2, "1");
+    typeCharacters(form->Edit3, "1");
+    expectMessageBox([&] { QTest::keyClick(form->Edit1, Qt::Key_Return); },
+                     [&](QMessageBox *box) {
+                         if (end.isEmpty()) {
+                             QCOMPARE(box->text(), start);
+                         } else {
+                             QVERIFY(box->text().startsWith(start));
+                             QVERIFY(box->text().endsWith(end));
+                             QCOMPARE(box->text().count(u'…'), 1);
+                         }
+                         QVERIFY(!box->text().contains(u'\n'));
+                         const QRect screen = box->screen()->availableGeometry();
+                         QTRY_VERIFY(screen.contains(box->frameGeometry()));
+                         QAbstractButton *ok = box->button(QMessageBox::Ok);
+                         const QRect okOnScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+                         QVERIFY(screen.contains(okOnScreen));
+                     });
 }
 
 void MainWindowTest::exitClosesTheWindow()

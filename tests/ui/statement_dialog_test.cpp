@@ -16,10 +16,82 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
+#include <jpeglib.h>
+
 namespace {
+
+enum class Coding { baseline, extendedSequential, progressive, arithmetic };
+
+// Encodes a picture with libjpeg itself, so that every coding the decoder
+// must refuse can be made here rather than kept as an opaque file.
+QByteArray encodeJpeg(const QImage &picture, Coding coding)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct compressor {};
+    jpeg_error_mgr errors {};
+    compressor.err = jpeg_std_error(&errors);
+    errors.output_message = [](j_common_ptr) { }; // the coarse tables are meant
+    jpeg_create_compress(&compressor);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&compressor, &buffer, &size);
+    compressor.image_width = JDIMENSION(rgb.width());
+    compressor.image_height = JDIMENSION(rgb.height());
+    compressor.input_components = 3;
+    compressor.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&compressor);
+    // Quantisation values above 255 are outside baseline: libjpeg writes SOF1.
+    jpeg_set_quality(&compressor, coding == Coding::extendedSequential ? 1 : 90,
+                     coding != Coding::extendedSequential);
+    if (coding == Coding::progressive)
+        jpeg_simple_progression(&compressor);
+    compressor.arith_code = coding == Coding::arithmetic;
+    jpeg_start_compress(&compressor, TRUE);
+    while (compressor.next_scanline < compressor.image_height) {
+        auto *row = const_cast<JSAMPROW>(rgb.constScanLine(int(compressor.next_scanline)));
+        jpeg_write_scanlines(&compressor, &row, 1);
+    }
+    jpeg_finish_compress(&compressor);
+    jpeg_destroy_compress(&compressor);
+    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+QImage testPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x + y) % 256));
+    return picture;
+}
+
+// The first half of a file with its end marker put back, as a cut-off
+// download would be "mended".
+QByteArray cutInHalfWithEndMarker(const QByteArray &bytes)
+{
+    return bytes.left(bytes.size() / 2) + QByteArray("\xFF\xD9", 2);
+}
+
+// The frame header's height and width (after its marker, length and
+// precision) set to the given size.
+QByteArray withFrameSize(QByteArray bytes, const char *marker, int width, int height)
+{
+    const qsizetype sof = bytes.indexOf(QByteArray(marker, 2));
+    if (sof < 0)
+        return QByteArray();
+    bytes[sof + 5] = char(height >> 8);
+    bytes[sof + 6] = char(height & 0xFF);
+    bytes[sof + 7] = char(width >> 8);
+    bytes[sof + 8] = char(width & 0xFF);
+    return bytes;
+}
 
 QByteArray statementBytes()
 {
@@ -54,6 +126,7 @@ private Q_SLOTS:
     void proportionalSize();
     void damagedPicturesDecodeToNothing_data();
     void damagedPicturesDecodeToNothing();
+    void sequentialPicturesDecode();
     void emptyPictureLeavesTheAreaEmpty();
 
 private:
@@ -311,6 +384,25 @@ void StatementDialogTest::damagedPicturesDecodeToNothing_data()
     QTest::newRow("no end marker") << good.left(good.size() - 2);
     QTest::newRow("corrupt scan") << flipped;
     QTest::newRow("60000 × 60000") << hugeHeader;
+
+    const QImage picture = testPicture(266, 128);
+    const QByteArray arithmetic = encodeJpeg(picture, Coding::arithmetic);
+    const QByteArray progressive = encodeJpeg(picture, Coding::progressive);
+    QVERIFY(arithmetic.contains("\xFF\xC9") && progressive.contains("\xFF\xC2"));
+    QTest::newRow("arithmetic") << arithmetic;
+    // libjpeg decodes this to a whole picture of made-up pixels, silently.
+    QTest::newRow("arithmetic, cut, end marker") << cutInHalfWithEndMarker(arithmetic);
+    QTest::newRow("progressive") << progressive;
+    // A few hundred bytes that would take 400 MB of coefficients.
+    QTest::newRow("progressive 8192 × 8192")
+            << withFrameSize(encodeJpeg(testPicture(16, 16), Coding::progressive), "\xFF\xC2",
+                             8192, 8192);
+    QTest::newRow("baseline 8192 × 8192, 200 MB decoded")
+            << withFrameSize(good, "\xFF\xC0", 8192, 8192);
+    // Every line but the last is whole: libjpeg stops short of the height.
+    QTest::newRow("ends before its last line")
+            << withFrameSize(good, "\xFF\xC0", 266, 129).left(good.size() - 2)
+                    + QByteArray("\xFF\xD9", 2);
 }
 
 void StatementDialogTest::damagedPicturesDecodeToNothing()
@@ -319,6 +411,17 @@ void StatementDialogTest::damagedPicturesDecodeToNothing()
     QVERIFY(DecodeJpeg(bytes).isNull());
     QCOMPARE(DecodeJpeg(statementBytes()).size(),
              QSize(266, 128)); // and the good one still decodes
+}
+
+void StatementDialogTest::sequentialPicturesDecode()
+{
+    const QImage picture = testPicture(266, 128);
+    for (Coding coding : { Coding::baseline, Coding::extendedSequential }) {
+        const QByteArray bytes = encodeJpeg(picture, coding);
+        QCOMPARE(bytes.contains("\xFF\xC1"), coding == Coding::extendedSequential);
+        QCOMPARE(DecodeJpeg(bytes).size(), QSize(266, 128));
+    }
+    QCOMPARE(DecodeJpeg(statementBytes()).size(), QSize(266, 128));
 }
 
 void StatementDialogTest::emptyPictureLeavesTheAreaEmpty()
