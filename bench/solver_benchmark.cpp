@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
 // The number path against glibc's own conversions, which it builds on.
 #include "solver/decimal_separator.h"
 #include "solver/extended_arithmetic.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
 # Start-up of the real program under Xvfb with openbox, beside xcalc and
 # galculator where they are installed: median time until the window is
 # mapped, and resident memory, over RUNS runs (default 15).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
 // Start-up of desktop programs as their user sees it: the time from exec
 // until the window is mapped on the screen, and the resident memory then.
 //   startup_time RUNS PROGRAM [ARGS...] [-- PROGRAM [ARGS...]]...

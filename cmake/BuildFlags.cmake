@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
 # Flags every target of the project links privately.
 add_library(quadratic_build_flags INTERFACE)
 target_compile_options(quadratic_build_flags INTERFACE

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
 # The whole number path is x87 80-bit extended. On a platform where long double
 # is something else (plain double on ARM, binary128 on others) every result
 # would silently differ, so refuse to configure at all.

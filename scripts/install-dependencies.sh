@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian 12 packages the project needs, only those missing.
 #   install-dependencies.sh run    what building and starting the program needs
-#   install-dependencies.sh test   that, plus what the tests and benchmarks need
+#   install-dependencies.sh package what making the Debian package needs
+#   install-dependencies.sh test   all that, plus what the tests and benchmarks need
 #   install-dependencies.sh bench  that, plus the programs the start-up is compared with
 set -euo pipefail
 
@@ -12,6 +18,7 @@ run_packages=(
     qt6-base-dev qt6-wayland libjpeg62-turbo-dev
     fonts-liberation fonts-dejavu-core
 )
+package_packages=(debhelper dpkg-dev)
 test_packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libmpfr-dev libgmp-dev
@@ -19,10 +26,14 @@ test_packages=(
     locales
     xvfb xauth openbox x11-utils xdotool imagemagick libx11-dev
     desktop-file-utils appstream dpkg-dev file
+    lintian reuse mandoc man-db groff-base
 )
 bench_packages=(x11-apps galculator)
 
 packages=("${run_packages[@]}")
+if [[ $purpose == package || $purpose == test || $purpose == bench ]]; then
+    packages+=("${package_packages[@]}")
+fi
 if [[ $purpose == test || $purpose == bench ]]; then
     packages+=("${test_packages[@]}")
 fi
@@ -48,8 +59,12 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# The tests read numbers in a comma locale, as a Russian desktop would.
-if [[ $purpose != run ]] && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+# The tests read numbers in a comma locale, as a Russian desktop would. Made
+# the Debian way, so that a later locale-gen (which any locales upgrade
+# runs) keeps it.
+if [[ $purpose == test || $purpose == bench ]] \
+    && ! grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
     echo "Generating the ru_RU.UTF-8 locale"
-    "${as_root[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+    echo 'ru_RU.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    "${as_root[@]}" locale-gen
 fi

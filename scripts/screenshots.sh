@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
 # Makes the README's screenshots: the program under Xvfb with openbox, in a
 # Russian locale, after a computation.
 #   screenshots.sh [build folder]   (default: build)

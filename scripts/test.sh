@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds, and runs every test through CTest: once
 # with the default compiler, once with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, which also runs the fuzzer for a bounded time.

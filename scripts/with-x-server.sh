@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a command inside a fresh Xvfb server with the openbox window manager,
 # as on a user's desktop: real focus, activation and modality.
 #   with-x-server.sh [--size WxH] command [args...]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "solver/format_result_number.h"
 
 #include "solver/decimal_separator.h"

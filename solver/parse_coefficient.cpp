@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "solver/parse_coefficient.h"
 
 #include "solver/decimal_separator.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "solver/errors.h"
 #include "solver/extended_arithmetic.h"
 

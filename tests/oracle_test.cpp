@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
 // ParseCoefficient and FormatResultNumber against MPFR, an independent
 // multiple-precision reference set up as the extended format: 64 significand
 // bits, its exponent range, and subnormals.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
 // Draws the program's pictures — the application icon and the four button
 // glyphs at every size the program embeds, and the problem statement as a
 // baseline JFIF JPEG encoded with libjpeg — into the folder given:

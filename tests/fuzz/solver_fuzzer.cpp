@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
 // Arbitrary bytes into the parser, the formatter and the whole compute
 // action. Accepted outcomes are a value or one of the four declared errors,
 // and each must agree with checks made here independently of the solver:

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a temporary root and checks that
-# the desktop finds everything where it looks: the executable on the PATH,
-# the menu entry, its icon in the hicolor theme, the AppStream metadata. Then
-# starts the unpacked executable and ends it as a user would.
-#   check_package.sh BUILD_FOLDER   (inside an X server with a window manager)
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
+# Unpacks the Debian package into a temporary root and checks that the
+# desktop finds everything where it looks: the executable on the PATH, the
+# menu entry, its icon in the hicolor theme, the AppStream metadata, the
+# manual pages and the package's documents. Then starts the unpacked
+# executable and ends it as a user would.
+#   check_package.sh PACKAGE.deb   (inside an X server with a window manager)
 set -euo pipefail
-build=$1
+deb=$1
 id=edu.quadratic.Quadratic
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,17 +29,29 @@ check() {
     fi
 }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/out/*.deb)
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root/usr
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+description=$(dpkg-deb -f "$deb" Description)
 
 check "dependencies computed from the executable" \
     grep -q 'libqt6widgets6' <<<"$depends"
 check "libjpeg among them" grep -q 'libjpeg62-turbo' <<<"$depends"
+# The window is laid out for its metrics; DejaVu Sans cuts the verdicts.
+check "the layout's font is a dependency" grep -q 'fonts-liberation' <<<"$depends"
+check "description: Russian name in the synopsis" grep -q '^Квадратное уравнение' <<<"$description"
+check "description: no list separators leaked" bash -c "! grep -q '^ *;' <<<\"\$1\"" _ "$description"
+doc=$root/share/doc/quadratic
+check "machine-readable copyright" \
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright"
+check "MIT licence" grep -q '^License: MIT' "$doc/copyright"
+check "changelog, compressed without a time stamp" \
+    bash -c "gzip -lv '$doc/changelog.gz' >/dev/null && [[ \$(od -An -tu4 -j4 -N4 '$doc/changelog.gz') -eq 0 ]]"
+check "changelog names this version" \
+    bash -c "zcat '$doc/changelog.gz' | head -n1 | grep -q '($(dpkg-deb -f "$deb" Version))'"
+check "manual page" test -f "$root/share/man/man1/quadratic.1.gz"
+check "Russian manual page" test -f "$root/share/man/ru/man1/quadratic.1.gz"
 check "executable in /usr/bin" test -x "$root/bin/quadratic"
 desktop=$root/share/applications/$id.desktop
 check "menu entry in /usr/share/applications" test -f "$desktop"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
 // The windows' layout with the fonts the program really gets, at whatever
 // scale QT_SCALE_FACTOR sets: every caption and label text fits inside its
 // control, every control inside its parent, and no two siblings overlap.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window driven as a person would, in a real X server with a
 // window manager: keys through the filter, focus, Enter, access keys, the
 // error box and the compute action read back from the controls.

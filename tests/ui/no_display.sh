@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
 # Started without a usable display, the program says so in one line and
 # exits with status 1: no abort, no core dump.
 #   no_display.sh path/to/quadratic

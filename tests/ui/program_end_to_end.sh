@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
 # Starts the program, waits for its window "Задача 4", types a computation,
 # presses Exit with the mouse and expects the program to end by itself.
 set -euo pipefail

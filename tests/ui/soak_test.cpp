@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
 // Thousands of random events from a fixed seed against the real window and
 // its dialog: typed characters of every kind, Tab, Enter, Esc, access keys,
 // clicks on every button, pastes, the dialog opened and closed. After each

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
 // The statement dialog over the main window, in a real X server with a
 // window manager: how it opens, how it closes and with which result, where
 // it stands, and the decoded picture.
