@@ -4,6 +4,7 @@
 
 #include "ui/application.h"
 
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -112,6 +113,7 @@ void ReadLocaleSettings()
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    InstallAccessibilityFactory();
     // Not the display name: Qt would append that to every window caption.
     programTitle() = TitleFromProgramFile(applicationFilePath());
     setWindowIcon(ProgramIcon());

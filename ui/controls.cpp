@@ -38,6 +38,10 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
         colours.setColor(group, QPalette::HighlightedText, colours.color(group, QPalette::Text));
     }
     setPalette(colours);
+    // A field that never had a cursor position reports a caret move before
+    // its first focus, and screen readers take that for the focus change:
+    // the field would be entered without its name being spoken.
+    setCursorPosition(0);
 }
 
 void TEdit::focusInEvent(QFocusEvent *event)
@@ -63,6 +67,7 @@ void TLabel::SetCaption(const QString &caption)
 {
     setText(caption);
     adjustSize();
+    setVisible(!caption.trimmed().isEmpty());
 }
 
 void TLabel::changeEvent(QEvent *event)
@@ -70,6 +75,15 @@ void TLabel::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         adjustSize();
+}
+
+// The title is set here, not through QGroupBox's constructor: with a screen
+// reader running, setting it can make Qt create and keep the box's
+// accessible interface, which must be made for this class and not for the
+// plain group box the object still is inside QGroupBox's constructor.
+TSolutionBox::TSolutionBox(const QString &title, QWidget *parent) : QGroupBox(parent)
+{
+    setTitle(title);
 }
 
 TBitBtn::TBitBtn(TBitBtnKind kind, const QString &caption, QWidget *parent)

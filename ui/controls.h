@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +32,9 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 };
 
-// A label that sizes itself to its text.
+// A label that sizes itself to its text. A blank caption shows nothing, so
+// the label is hidden then: screen readers would otherwise read it as its
+// group box's title.
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -42,6 +45,16 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+};
+
+// The group box of the results, which screen readers hear as a
+// notification after each computation (see Announce).
+class TSolutionBox : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    TSolutionBox(const QString &title, QWidget *parent);
 };
 
 enum class TBitBtnKind { bkClose, bkOK, bkHelp, bkRetry };

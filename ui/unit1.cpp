@@ -4,18 +4,21 @@
 
 #include "ui/unit1.h"
 
+#include "ui/accessibility.h"
 #include "ui/report_error.h"
 
 #include "solver/decimal_separator.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStringList>
 
 namespace {
 
-QGroupBox *groupBox(const QString &title, QRect geometry, QWidget *parent)
+template<typename Box = QGroupBox>
+Box *groupBox(const QString &title, QRect geometry, QWidget *parent)
 {
-    auto *box = new QGroupBox(title, parent);
+    auto *box = new Box(title, parent);
     box->setFont(ProgramFont(16, true));
     box->setGeometry(geometry);
     return box;
@@ -90,7 +93,7 @@ void TForm1::createControls()
 {
     GroupBox1 = groupBox("Дано:", QRect(8, 4, 200, 157), this);
     GroupBox2 = groupBox("Дискриминант:", QRect(216, 4, 200, 157), this);
-    GroupBox3 = groupBox("Решение:", QRect(424, 4, 300, 157), this);
+    GroupBox3 = groupBox<TSolutionBox>("Решение:", QRect(424, 4, 300, 157), this);
     BitBtn1 = bitBtn(TBitBtnKind::bkClose, "&Выход", QRect(620, 170, 105, 25), this);
     BitBtn2 = bitBtn(TBitBtnKind::bkOK, "&Вычислить", QRect(120, 170, 105, 25), this);
     BitBtn2->setDefault(true);
@@ -127,6 +130,7 @@ void TForm1::createControls()
     Label2->setBuddy(Edit2);
     Label3->setBuddy(Edit3);
     Label5->setBuddy(Edit4);
+    Label4->setAccessibleName("D равно b квадрат минус 4 a c");
 }
 
 void TForm1::setTabOrder()
@@ -198,6 +202,38 @@ void TForm1::Edit1KeyPress(QChar &key)
 void TForm1::BitBtn2Click()
 {
     solver::SolveQuadratic(*this);
+    // Reached only without an error: the error box speaks for itself.
+    Announce(GroupBox3, SpokenOutcome());
+}
+
+QString TForm1::SpokenOutcome() const
+{
+    QStringList missing;
+    for (const auto &[field, name] : { std::pair { Edit1, "a" }, { Edit2, "b" }, { Edit3, "c" } }) {
+        if (field->text().isEmpty())
+            missing << name;
+    }
+    if (missing.size() == 1)
+        return "Не задан коэффициент " + missing[0] + ".";
+    if (!missing.isEmpty()) {
+        const QString last = missing.takeLast();
+        return "Не заданы коэффициенты " + missing.join(", ") + " и " + last + ".";
+    }
+    // The texts as shown, each ended so that it is spoken as a sentence.
+    QString summary;
+    const QString shown[] = { "D = " + Edit4->text(), Label6->text(), Label7->text(),
+                              Label8->text() };
+    for (const QString &text : shown) {
+        const QString part = text.trimmed();
+        if (part.isEmpty())
+            continue;
+        if (!summary.isEmpty())
+            summary += u' ';
+        summary += part;
+        if (!part.endsWith(u'!') && !part.endsWith(u'.'))
+            summary += u'.';
+    }
+    return summary;
 }
 
 void TForm1::BitBtn4Click()

@@ -35,7 +35,7 @@ public:
 
     QGroupBox *GroupBox1;
     QGroupBox *GroupBox2;
-    QGroupBox *GroupBox3;
+    TSolutionBox *GroupBox3;
     TBitBtn *BitBtn1;
     TBitBtn *BitBtn2;
     TBitBtn *BitBtn3;
@@ -59,6 +59,9 @@ public:
     // the null character, which the field ignores.
     static void Edit1KeyPress(QChar &key);
     void BitBtn2Click();
+    // What screen readers say after a computation: the missing coefficients,
+    // or the discriminant, the verdict and the roots as shown.
+    QString SpokenOutcome() const;
     void BitBtn4Click();
 
 protected:

@@ -7,6 +7,8 @@
 #include "ui/jpeg_picture.h"
 #include "ui/modal_dialog.h"
 
+#include "resources/generator/statement_text.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -50,6 +52,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     connect(OKButton, &QPushButton::clicked, this, [this] { done(mrOk); });
     Image1 = new TImage(statementPicture(), Panel1);
     Image1->setGeometry(32, 48, 217, 105);
+    // The statement is a picture: screen readers get its words, on opening
+    // (the dialog's description) and in its place.
+    Image1->setAccessibleName(kSpokenStatement);
+    setAccessibleDescription(kSpokenStatement);
 
     setObjectName("AboutBox");
     Panel1->setObjectName("Panel1");

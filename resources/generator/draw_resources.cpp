@@ -230,7 +230,9 @@ void drawLine(QPainter &p, qreal x, qreal baseline, const QList<Run> &runs)
     }
 }
 
-// The problem statement, black on white, 266 × 128.
+// The problem statement, black on white, 266 × 128. Screen readers speak
+// kSpokenStatement (statement_text.h) in its place: keep the two saying the
+// same.
 QImage drawStatement()
 {
     QImage image(266, 128, QImage::Format_RGB32);

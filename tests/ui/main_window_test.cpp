@@ -5,6 +5,7 @@
 // The main window driven as a person would, in a real X server with a
 // window manager: keys through the filter, focus, Enter, access keys, the
 // error box and the compute action read back from the controls.
+#include "expect_message_box.h"
 #include "show_active.h"
 
 #include "ui/application.h"
@@ -56,28 +57,6 @@ void pressAccessKey(QWidget *window, QChar letter)
     const Qt::Key key = Qt::Key(letter.toUpper().unicode());
     QTest::sendKeyEvent(QTest::Press, window, key, QString(letter), Qt::AltModifier);
     QTest::sendKeyEvent(QTest::Release, window, key, QString(letter), Qt::AltModifier);
-}
-
-// Runs action (which opens a modal box) and inspects the box once it shows,
-// then presses its OK button.
-void expectMessageBox(const std::function<void()> &action,
-                      const std::function<void(QMessageBox *)> &inspect)
-{
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || seen)
-            return;
-        seen = true;
-        inspect(box);
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
-    action();
-    poll.stop();
-    QVERIFY2(seen, "no message box was shown");
 }
 
 } // namespace
