@@ -27,6 +27,8 @@ test_packages=(
     xvfb xauth openbox x11-utils xdotool imagemagick libx11-dev
     desktop-file-utils appstream dpkg-dev file
     lintian reuse mandoc man-db groff-base
+    dbus dbus-daemon at-spi2-core
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 bench_packages=(x11-apps galculator)
 

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
+# The whole exercise by ear: the Orca screen reader runs beside the program
+# and what it speaks is read back from its debug log ("SPEECH OUTPUT"
+# lines) while the keyboard and the mouse are used as a blind student would.
+#   orca_end_to_end.sh path/to/quadratic
+# (inside an X server with a window manager, and a session bus with the
+# accessibility bus). Speech goes through speech-dispatcher to ALSA's null
+# device: nothing is heard, everything is said.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+cleanup() {
+    [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null || true
+    [[ -n ${orca_pid:-} ]] && kill "$orca_pid" 2>/dev/null || true
+    pkill -f "speech-dispatcher.*$work" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private home: Orca's defaults, speech-dispatcher on a silent sound card.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+AudioOutputMethod "alsa"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "ru"
+CONF
+export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+
+# Orca writes its debug file block by block; line by line lets it be
+# followed as it speaks.
+log=$work/orca.log
+cat >"$work/run-orca-line-buffered.py" <<PY
+import builtins, runpy, sys
+_open = builtins.open
+def _open_line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == "$log":
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+builtins.open = _open_line_buffered
+sys.argv = ["orca", "--replace", "--debug-file=$log"]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+PY
+/usr/bin/python3 "$work/run-orca-line-buffered.py" >"$work/orca.out" 2>&1 &
+orca_pid=$!
+
+spoken_from=0
+# Waits until Orca has said something matching the pattern (grep -E) since
+# the last mark.
+expect_speech() {
+    local what=$1 pattern=$2
+    for _ in $(seq 150); do
+        if tail -c +"$((spoken_from + 1))" "$log" 2>/dev/null | grep 'SPEECH OUTPUT' | grep -qE -- "$pattern"; then
+            echo "ok: $what"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "FAILED: $what: Orca did not say /$pattern/; it said:" >&2
+    tail -c +"$((spoken_from + 1))" "$log" | grep 'SPEECH OUTPUT' >&2 || true
+    exit 1
+}
+mark() { spoken_from=$(stat -c %s "$log" 2>/dev/null || echo 0); }
+
+for _ in $(seq 200); do
+    grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null || { echo "Orca did not start speaking:" >&2; cat "$work/orca.out" >&2; exit 1; }
+sleep 1
+mark
+
+"$program" &
+program_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Задача 4$' | head -n1)
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+expect_speech "the window is announced with its title" 'Задача 4'
+sleep 1
+mark
+xdotool key Insert+KP_Enter
+expect_speech "Orca's read-title command" 'Задача 4'
+sleep 0.5
+
+mark
+xdotool type --delay 50 '1'
+xdotool key Tab
+expect_speech "Tab to b names the field" 'b ='
+xdotool type --delay 50 -- '-3'
+mark
+xdotool key Tab
+expect_speech "Tab to c names the field" 'c ='
+xdotool type --delay 50 '2'
+mark
+xdotool key Return
+expect_speech "the discriminant after Enter" 'D = 1,0000'
+expect_speech "the verdict" 'Существует 2 корня уравнения'
+expect_speech "the roots" 'x1 = 1,0000.*x2 = 2,0000|x2 = 2,0000'
+sleep 0.5
+mark
+xdotool key Return
+expect_speech "the same computation again" 'D = 1,0000'
+
+# The fields emptied by Clear, then Enter in field a: which coefficients
+# are missing. (Enter on the focused Clear button would clear again.)
+xdotool mousemove --window "$window" 284 182 click 1
+sleep 0.3
+xdotool mousemove --window "$window" 126 58 click 1
+sleep 0.5
+mark
+xdotool key Return
+expect_speech "the missing coefficients" 'Не заданы коэффициенты a, b и c'
+
+# a = 0: the error box speaks its message.
+xdotool type --delay 50 '0'
+xdotool key Tab type '1'
+xdotool key Tab type '1'
+sleep 0.5
+mark
+xdotool key Return
+expect_speech "the error box" 'Floating point division by zero'
+sleep 0.5
+xdotool key Return
+sleep 1
+
+# The statement dialog, opened with the mouse on its button.
+mark
+xdotool mousemove --window "$window" 60 182 click 1
+expect_speech "the statement on opening the dialog" 'Даны вещественные числа a, b, c'
+sleep 0.5
+xdotool key Return
+sleep 0.5
+
+echo "Orca heard the whole exercise:"
+grep -o "SPEECH OUTPUT: .*" "$log" | sed 's/^/    /'
