@@ -4,11 +4,13 @@
 
 // Start-up of desktop programs as their user sees it: the time from exec
 // until the window is mapped on the screen, and the resident memory then.
-//   startup_time RUNS PROGRAM [ARGS...] [-- PROGRAM [ARGS...]]...
+//   startup_time RUNS PROGRAM [ARGS...] [-- REFERENCE [ARGS...]] [-- PROGRAM [ARGS...]]...
 // The programs take turns, run after run, so that a machine that gets busier
 // or quieter meanwhile weighs on all alike. Prints the median of each over
-// RUNS runs. Needs an X server with a window manager (the mapped window is
-// the frame the manager puts around it).
+// RUNS runs, and the median over the runs of its time divided by the
+// reference's time in the same run (the second program; the first when
+// there is only one). Needs an X server with a window manager (the mapped
+// window is the frame the manager puts around it).
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -122,10 +124,15 @@ int main(int argc, char *argv[])
             megabytes[c].push_back(measurement.megabytes);
         }
     }
-    for (std::size_t c = 0; c < commands.size(); ++c)
-        std::printf(
-                "%s: mapped after %.1f ms (%.2f x the first), resident %.1f MB (median of %d)\n",
-                commands[c][0], median(milliseconds[c]),
-                median(milliseconds[c]) / median(milliseconds[0]), median(megabytes[c]), runs);
+    const std::size_t reference = commands.size() > 1 ? 1 : 0;
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+        std::vector<double> ratios;
+        for (int run = 0; run < runs; ++run)
+            ratios.push_back(milliseconds[c][std::size_t(run)]
+                             / milliseconds[reference][std::size_t(run)]);
+        std::printf("%s: mapped after %.1f ms (%.2f x %s), resident %.1f MB (median of %d)\n",
+                    commands[c][0], median(milliseconds[c]), median(ratios),
+                    commands[reference][0], median(megabytes[c]), runs);
+    }
     return 0;
 }

@@ -15,7 +15,7 @@ purpose=${1:-run}
 
 run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-wayland libjpeg62-turbo-dev
+    qt6-base-dev qt6-wayland libjpeg62-turbo-dev libfontconfig-dev
     fonts-liberation fonts-dejavu-core
 )
 package_packages=(debhelper dpkg-dev)

@@ -4,16 +4,23 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Runs a command inside a fresh Xvfb server with the openbox window manager,
-# as on a user's desktop: real focus, activation and modality.
-#   with-x-server.sh [--size WxH] command [args...]
+# Runs a command inside a fresh Xvfb server with a window manager (openbox
+# unless told otherwise), as on a user's desktop: real focus, activation and
+# modality.
+#   with-x-server.sh [--size WxH] [--window-manager openbox|icewm|none] command [args...]
 set -euo pipefail
 
 size=1280x1024
-if [[ ${1:-} == --size ]]; then
-    size=$2
+window_manager=openbox
+while [[ ${1:-} == --* ]]; do
+    case $1 in
+    --size) size=$2 ;;
+    --window-manager) window_manager=$2 ;;
+    --no-window-manager) window_manager=none; shift; continue ;;
+    *) echo "with-x-server.sh: unknown option $1" >&2; exit 2 ;;
+    esac
     shift 2
-fi
+done
 
 workdir=$(mktemp -d)
 cleanup() {
@@ -42,7 +49,15 @@ export DISPLAY=":$(head -n1 "$workdir/display")"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
-openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+if [[ $window_manager == none ]]; then
+    "$@"
+    exit
+fi
+case $window_manager in
+openbox) openbox --sm-disable >"$workdir/wm.log" 2>&1 & ;;
+icewm) icewm --replace >"$workdir/wm.log" 2>&1 & ;;
+*) echo "with-x-server.sh: no such window manager: $window_manager" >&2; exit 2 ;;
+esac
 wm_pid=$!
 # The window manager is ready once it maps a window it was asked to map: its
 # check window appears before it manages anything, and a window mapped in
@@ -60,8 +75,8 @@ for _ in $(seq 20); do
     $wm_ready && break
 done
 if ! $wm_ready; then
-    echo "openbox did not start managing windows:" >&2
-    cat "$workdir/openbox.log" >&2
+    echo "$window_manager did not start managing windows:" >&2
+    cat "$workdir/wm.log" >&2
     exit 1
 fi
 

@@ -6,6 +6,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/startup_marks.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -18,9 +19,12 @@
 #include <QList>
 #include <QLocale>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -111,12 +115,16 @@ void ReadLocaleSettings()
     solver::SetDecimalSeparator(UserDecimalPoint().toStdString());
 }
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+TApplication::TApplication(int &argc, char **argv,
+                           const std::function<QList<QImage>()> &iconImages)
+    : QApplication(argc, argv)
 {
+    StartupMark("QApplication");
     InstallAccessibilityFactory();
     // Not the display name: Qt would append that to every window caption.
     programTitle() = TitleFromProgramFile(applicationFilePath());
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(ProgramIcon(iconImages()));
+    StartupMark("window icon");
     // Lets the desktop match the windows to the menu entry and its icon.
     setDesktopFileName("edu.quadratic.Quadratic");
 }
@@ -135,12 +143,36 @@ int RunProgram(const char *programPath)
     // The program reads no command line: Qt sees the program's path alone.
     static int argc = 1;
     static char *argv[] = { const_cast<char *>(programPath), nullptr };
+    // While the application object connects to the display, a second thread
+    // does what needs no display: fontconfig reads its configuration and
+    // caches (which the first control with a font would wait for) and the
+    // icon's drawings are decoded.
+    QList<QImage> iconImages;
+    std::thread withoutDisplay([&iconImages] {
+        FcInit();
+        iconImages = ProgramIconImages();
+    });
+    // Joined once the application object is connected, before it uses fonts
+    // or the icon.
+    auto joinedIconImages = [&withoutDisplay, &iconImages] {
+        withoutDisplay.join();
+        StartupMark("second thread joined");
+        return iconImages;
+    };
     auto noDisplayGuard = std::make_unique<NoDisplayGuard>();
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, joinedIconImages);
     noDisplayGuard.reset();
     TForm1 Form1;
-    TAboutBox AboutBox;
-    Form1.SetAboutBox(&AboutBox);
+    StartupMark("main window");
+    // Made on the first press of Statement: its controls, its bold font and
+    // its picture need not hold up the main window.
+    std::unique_ptr<TAboutBox> AboutBox;
+    Form1.SetAboutBox([&AboutBox] {
+        if (!AboutBox)
+            AboutBox = std::make_unique<TAboutBox>();
+        return AboutBox.get();
+    });
     Form1.show();
+    StartupMark("show()");
     return application.exec();
 }

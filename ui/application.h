@@ -4,8 +4,14 @@
 
 #pragma once
 
+#include "ui/controls.h"
+
 #include <QApplication>
+#include <QImage>
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 // The title the program shows on its error box and task-bar entry: the
 // program file's name without its folder and without everything from its
@@ -28,7 +34,10 @@ class TApplication : public QApplication
     Q_OBJECT
 
 public:
-    TApplication(int &argc, char **argv);
+    // iconImages gives the icon's drawings once the object is connected to
+    // the display (see ProgramIconImages, which it is by default).
+    TApplication(int &argc, char **argv,
+                 const std::function<QList<QImage>()> &iconImages = ProgramIconImages);
 
 protected:
     bool event(QEvent *event) override;

@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 
 #include <QFocusEvent>
+#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 
@@ -17,14 +18,26 @@ QFont ProgramFont(int pixelSize, bool bold)
     return font;
 }
 
-QIcon ProgramIcon()
+QList<QImage> ProgramIconImages()
 {
     // Window managers are sent every size at every showing: up to twice the
-    // designed 32 pixels is enough for a screen scaled to 200 %.
+    // designed 32 pixels is enough for a screen scaled to 200 %. The format
+    // is named: "MAINICON" has no suffix, and guessing it would load every
+    // image plugin to ask each.
+    QList<QImage> images;
+    for (const char *file : { ":/icon/MAINICON", ":/icon/quadratic-16.png", ":/icon/quadratic-48.png",
+                              ":/icon/quadratic-64.png" }) {
+        QImageReader reader(file, "png");
+        images.append(reader.read());
+    }
+    return images;
+}
+
+QIcon ProgramIcon(const QList<QImage> &images)
+{
     QIcon icon;
-    icon.addFile(":/icon/MAINICON", QSize(32, 32));
-    for (int size : { 16, 48, 64 })
-        icon.addFile(QString(":/icon/quadratic-%1.png").arg(size), QSize(size, size));
+    for (const QImage &image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 
@@ -87,9 +100,18 @@ TSolutionBox::TSolutionBox(const QString &title, QWidget *parent) : QGroupBox(pa
 }
 
 TBitBtn::TBitBtn(TBitBtnKind kind, const QString &caption, QWidget *parent)
-    : QPushButton(Glyph(kind), caption, parent)
+    : QPushButton(caption, parent), m_kind(kind)
 {
     setIconSize(QSize(18, 18));
+}
+
+void TBitBtn::paintEvent(QPaintEvent *event)
+{
+    if (!m_glyphSet) {
+        m_glyphSet = true;
+        setIcon(Glyph(m_kind));
+    }
+    QPushButton::paintEvent(event);
 }
 
 QIcon TBitBtn::Glyph(TBitBtnKind kind)

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,8 +17,12 @@
 // same metrics and Cyrillic.
 QFont ProgramFont(int pixelSize, bool bold = false);
 
+// The drawings of "MAINICON" and its larger sizes, decoded. Safe on any
+// thread, also before the application object exists.
+QList<QImage> ProgramIconImages();
+
 // "MAINICON" with its larger drawings, for sharp title bars and task bars.
-QIcon ProgramIcon();
+QIcon ProgramIcon(const QList<QImage> &images);
 
 // A single-line field. Focused other than by a mouse click it selects its
 // whole text, so that typing replaces it; without the focus it shows no
@@ -60,7 +66,8 @@ public:
 enum class TBitBtnKind { bkClose, bkOK, bkHelp, bkRetry };
 
 // A push button with the glyph of its kind left of the caption; "&" marks the
-// access key.
+// access key. The glyph's pictures are decoded when the button is first
+// drawn, not before the window can show.
 class TBitBtn : public QPushButton
 {
     Q_OBJECT
@@ -68,6 +75,13 @@ class TBitBtn : public QPushButton
 public:
     TBitBtn(TBitBtnKind kind, const QString &caption, QWidget *parent);
     static QIcon Glyph(TBitBtnKind kind);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TBitBtnKind m_kind;
+    bool m_glyphSet = false;
 };
 
 // A panel with a lowered outer and a raised inner bevel, one pixel each.

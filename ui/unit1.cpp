@@ -6,6 +6,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/report_error.h"
+#include "ui/startup_marks.h"
 
 #include "solver/decimal_separator.h"
 
@@ -84,6 +85,7 @@ TForm1::TForm1(QWidget *parent)
     resize(732, 203);
     move(205, 125);
     createControls();
+    StartupMark("other controls");
     setTabOrder();
     connectHandlers();
     Edit1->setFocus();
@@ -92,6 +94,7 @@ TForm1::TForm1(QWidget *parent)
 void TForm1::createControls()
 {
     GroupBox1 = groupBox("Дано:", QRect(8, 4, 200, 157), this);
+    StartupMark("first group box"); // the first control with a font of its own
     GroupBox2 = groupBox("Дискриминант:", QRect(216, 4, 200, 157), this);
     GroupBox3 = groupBox<TSolutionBox>("Решение:", QRect(424, 4, 300, 157), this);
     BitBtn1 = bitBtn(TBitBtnKind::bkClose, "&Выход", QRect(620, 170, 105, 25), this);
@@ -186,8 +189,8 @@ void TForm1::SetLabel8Text(const std::string &text)
 
 void TForm1::BitBtn3Click()
 {
-    if (m_aboutBox)
-        m_aboutBox->ShowModal();
+    if (TAboutBox *aboutBox = m_aboutBox ? m_aboutBox() : nullptr)
+        aboutBox->ShowModal();
 }
 
 void TForm1::Edit1KeyPress(QChar &key)

@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QWidget>
 
+#include <functional>
+
 // The main window: three coefficient fields, the discriminant, the verdict
 // and the roots, and the buttons Exit, Compute, Statement and Clear.
 class TForm1 : public QWidget, public solver::QuadraticControls
@@ -21,8 +23,13 @@ class TForm1 : public QWidget, public solver::QuadraticControls
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // The statement dialog the Statement button opens; the application owns it.
-    void SetAboutBox(TAboutBox *aboutBox) { m_aboutBox = aboutBox; }
+    // The statement dialog the Statement button opens; the application owns
+    // it. Either the dialog itself, or what makes it on the first press.
+    void SetAboutBox(TAboutBox *aboutBox)
+    {
+        m_aboutBox = [aboutBox] { return aboutBox; };
+    }
+    void SetAboutBox(std::function<TAboutBox *()> aboutBox) { m_aboutBox = std::move(aboutBox); }
 
     // The texts the compute action reads and writes.
     std::string Edit1Text() const override;
@@ -75,5 +82,5 @@ private:
     bool filterCharacter(QKeyEvent *event);
     void pressForEnter(QWidget *focused);
 
-    TAboutBox *m_aboutBox = nullptr;
+    std::function<TAboutBox *()> m_aboutBox;
 };

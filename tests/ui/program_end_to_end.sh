@@ -18,6 +18,31 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Задача 4$
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 sleep 0.3
 
+# The statement dialog, which the program makes on the first press of
+# Statement (8,170, 105 × 25): it opens centred on the screen all the same.
+xdotool mousemove --window "$window" 60 182 click 1
+dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Условие задачи$' | head -n1)
+[[ -n $dialog ]] || { echo "no dialog 'Условие задачи' on the first press"; exit 1; }
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+# The frame the window manager drew around the client area is what is
+# centred; a manager may settle a window that was never shown before up to a
+# title bar lower than asked.
+read -r left right top bottom < <(xprop -id "$dialog" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
+centre_x=$((X - left + (WIDTH + left + right) / 2)) centre_y=$((Y - top + (HEIGHT + top + bottom) / 2))
+if ((centre_x < screen_width / 2 - 3 || centre_x > screen_width / 2 + 3
+    || centre_y < screen_height / 2 - 3 || centre_y > screen_height / 2 + top)); then
+    echo "the dialog's frame is centred at $centre_x,$centre_y on a ${screen_width}x$screen_height screen"
+    exit 1
+fi
+echo "ok: the dialog opens centred on the first press"
+xdotool key Return
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Условие задачи$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+
 # Exit sits at 620,170 (105 × 25) in the client area.
 xdotool mousemove --window "$window" 672 182 click 1
 
