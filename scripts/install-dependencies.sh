@@ -15,7 +15,7 @@ purpose=${1:-run}
 
 run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-wayland libjpeg62-turbo-dev libfontconfig-dev
+    qt6-base-dev qt6-wayland libjpeg62-turbo-dev libfontconfig-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
 )
 package_packages=(debhelper dpkg-dev)
@@ -24,7 +24,7 @@ test_packages=(
     libmpfr-dev libgmp-dev
     clang libclang-rt-14-dev
     locales
-    xvfb xauth openbox x11-utils xdotool imagemagick libx11-dev
+    xvfb xauth openbox icewm x11-utils xdotool imagemagick libx11-dev
     desktop-file-utils appstream dpkg-dev file
     lintian reuse mandoc man-db groff-base
     dbus dbus-daemon at-spi2-core

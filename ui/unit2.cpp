@@ -14,6 +14,11 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -73,6 +78,11 @@ int TAboutBox::ShowModal()
     if (!m_shownBefore) {
         centreOnScreen(QApplication::activeWindow());
         m_shownBefore = true;
+    } else if (m_lastClientArea.isValid()) {
+        // Placed again by its client area, which X11 window managers all
+        // read alike; given as the frame's place, icewm would take it for
+        // the client's and show the dialog a title bar lower each time.
+        setGeometry(m_lastClientArea);
     }
     OKButton->setFocus();
     return ExecApplicationModal(*this);
@@ -92,6 +102,33 @@ void TAboutBox::centreOnScreen(QWidget *activeWindow)
     const QRect area = screen ? screen->geometry() : QRect(0, 0, outer.width(), outer.height());
     move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
          area.y() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+void TAboutBox::done(int result)
+{
+    m_lastClientArea = clientAreaOnScreen();
+    QDialog::done(result);
+}
+
+// Where the client area stands, asked of the X server itself: under some
+// window managers (icewm nests its frames) Qt's idea of a top-level
+// window's place is off by part of the frame. Elsewhere Qt's own geometry.
+QRect TAboutBox::clientAreaOnScreen() const
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !windowHandle())
+        return geometry();
+    xcb_connection_t *connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto cookie = xcb_translate_coordinates(connection, xcb_window_t(winId()), root, 0, 0);
+    xcb_translate_coordinates_reply_t *reply
+            = xcb_translate_coordinates_reply(connection, cookie, nullptr);
+    if (!reply)
+        return geometry();
+    const qreal ratio = windowHandle()->devicePixelRatio();
+    const QPoint topLeft(qRound(reply->dst_x / ratio), qRound(reply->dst_y / ratio));
+    std::free(reply);
+    return QRect(topLeft, size());
 }
 
 void TAboutBox::closeEvent(QCloseEvent *event)

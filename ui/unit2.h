@@ -32,11 +32,15 @@ public:
     QPushButton *OKButton;
     TImage *Image1;
 
+    void done(int result) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void centreOnScreen(QWidget *activeWindow);
+    QRect clientAreaOnScreen() const;
     bool m_shownBefore = false;
+    QRect m_lastClientArea;
 };

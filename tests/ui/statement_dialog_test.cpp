@@ -279,6 +279,10 @@ void StatementDialogTest::firstShownCentredThenWhereItWasMoved()
                   QVERIFY(qAbs(outer.top() - (screen.height() - outer.height()) / 2) <= 2);
                   aboutBox->move(40, 50);
                   QTRY_COMPARE(aboutBox->frameGeometry().topLeft(), QPoint(40, 50));
+                  // Qt knows the new place at once; the window manager moves
+                  // the frame a little later, and the dialog remembers
+                  // where it really stands.
+                  QTest::qWait(300);
               },
               [&] { aboutBox->OKButton->click(); });
     whileOpen([&] { aboutBox->ShowModal(); },
