@@ -18,7 +18,7 @@ run_packages=(
     qt6-base-dev qt6-wayland libjpeg62-turbo-dev libfontconfig-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
 )
-package_packages=(debhelper dpkg-dev)
+package_packages=(build-essential debhelper dpkg-dev)
 test_packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libmpfr-dev libgmp-dev
@@ -26,7 +26,7 @@ test_packages=(
     locales
     xvfb xauth openbox icewm x11-utils xdotool imagemagick libx11-dev
     desktop-file-utils appstream dpkg-dev file
-    lintian reuse mandoc man-db groff-base
+    git lintian reuse mandoc man-db groff-base
     dbus dbus-daemon at-spi2-core
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
