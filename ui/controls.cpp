@@ -157,7 +157,14 @@ void TPanel::paintEvent(QPaintEvent *)
     bevel(inner, colours.color(QPalette::Light), colours.color(QPalette::Dark)); // raised
 }
 
-TImage::TImage(const QImage &picture, QWidget *parent) : QWidget(parent), m_picture(picture) { }
+TImage::TImage(const QImage &picture, QWidget *parent, const QImage &largerPicture)
+    : QWidget(parent), m_picture(picture), m_largerPicture(largerPicture)
+{ }
+
+const QImage &TImage::SourceAt(qreal devicePixelRatio) const
+{
+    return devicePixelRatio > 1 && !m_largerPicture.isNull() ? m_largerPicture : m_picture;
+}
 
 QSize TImage::ProportionalSize(QSize picture, QSize area)
 {
@@ -191,7 +198,7 @@ void TImage::paintEvent(QPaintEvent *)
     const QSize shown = ProportionalSize(m_picture.size(), size());
     // Scaled in device pixels, so that it stays sharp on a scaled screen.
     const qreal ratio = devicePixelRatioF();
-    QImage scaled = m_picture.scaled((QSizeF(shown) * ratio).toSize(), Qt::IgnoreAspectRatio,
+    QImage scaled = SourceAt(ratio).scaled((QSizeF(shown) * ratio).toSize(), Qt::IgnoreAspectRatio,
                                      Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     QPainter painter(this);

@@ -99,13 +99,19 @@ protected:
 // A picture drawn at the top-left corner of its area, scaled down keeping its
 // proportions when it does not fit, with a smooth filter; the rest of the
 // area shows the parent's colour. A null picture leaves the area empty.
+// On a scaled screen a larger drawing of the same picture, when there is
+// one, is scaled down instead of the picture being blown up.
 class TImage : public QWidget
 {
     Q_OBJECT
 
 public:
-    TImage(const QImage &picture, QWidget *parent);
+    TImage(const QImage &picture, QWidget *parent, const QImage &largerPicture = QImage());
     const QImage &Picture() const { return m_picture; }
+
+    // What is drawn from at a device pixel ratio: the picture at 1, the
+    // larger drawing above 1 when there is one.
+    const QImage &SourceAt(qreal devicePixelRatio) const;
 
     // The size the picture is drawn at in an area:
     //   266 × 128 in 217 × 105 -> 217 × 104   (width first, then the height
@@ -118,4 +124,5 @@ protected:
 
 private:
     QImage m_picture;
+    QImage m_largerPicture;
 };

@@ -22,9 +22,9 @@
 
 namespace {
 
-QImage statementPicture()
+QImage statementPicture(const char *resource)
 {
-    QFile file(":/statement/statement.jpg");
+    QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
     return DecodeJpeg(file.readAll());
@@ -55,7 +55,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     OKButton->setGeometry(111, 180, 75, 25);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { done(mrOk); });
-    Image1 = new TImage(statementPicture(), Panel1);
+    // The designed picture, and the same statement drawn twice as large for
+    // scaled screens.
+    Image1 = new TImage(statementPicture(":/statement/statement.jpg"), Panel1,
+                        statementPicture(":/statement/statement@2x.jpg"));
     Image1->setGeometry(32, 48, 217, 105);
     // The statement is a picture: screen readers get its words, on opening
     // (the dialog's description) and in its place.

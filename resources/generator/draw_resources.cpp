@@ -230,14 +230,16 @@ void drawLine(QPainter &p, qreal x, qreal baseline, const QList<Run> &runs)
     }
 }
 
-// The problem statement, black on white, 266 × 128. Screen readers speak
-// kSpokenStatement (statement_text.h) in its place: keep the two saying the
-// same.
-QImage drawStatement()
+// The problem statement, black on white, 266 × 128 times scale: the designed
+// picture at 1, and a sharper one for scaled screens at 2. Screen readers
+// speak kSpokenStatement (statement_text.h) in its place: keep the two
+// saying the same.
+QImage drawStatement(int scale)
 {
-    QImage image(266, 128, QImage::Format_RGB32);
+    QImage image(266 * scale, 128 * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
     const Run::Style i = Run::Italic;
@@ -329,6 +331,7 @@ int main(int argc, char *argv[])
     for (int size : { 16, 32, 48, 64, 128, 256 })
         ok &= save(toSixteenColours(render(32, size, drawIcon)),
                    resources.filePath(QString("icon/quadratic-%1.png").arg(size)));
-    ok &= saveJpeg(drawStatement(), 94, resources.filePath("statement/statement.jpg"));
+    ok &= saveJpeg(drawStatement(1), 94, resources.filePath("statement/statement.jpg"));
+    ok &= saveJpeg(drawStatement(2), 94, resources.filePath("statement/statement@2x.jpg"));
     return ok ? 0 : 1;
 }

@@ -126,6 +126,7 @@ private Q_SLOTS:
     void firstShownCentredThenWhereItWasMoved();
     void mainWindowIsUnreachableWhileOpen();
     void showsTitleSubtitleAndPicture();
+    void scaledScreensDrawFromTheLargerPicture();
     void proportionalSize_data();
     void proportionalSize();
     void damagedPicturesDecodeToNothing_data();
@@ -345,6 +346,24 @@ void StatementDialogTest::showsTitleSubtitleAndPicture()
     const QColor panel = aboutBox->Panel1->palette().color(QPalette::Button);
     QCOMPARE(QColor(shown.pixel(100, 104)), panel);
     QVERIFY(QColor(shown.pixel(100, 103)) != panel);
+}
+
+void StatementDialogTest::scaledScreensDrawFromTheLargerPicture()
+{
+    const TImage *image = aboutBox->Image1;
+    QCOMPARE(&image->SourceAt(1), &image->Picture()); // 100 %: the designed JFIF as it was
+    for (qreal ratio : { 1.25, 1.5, 2.0 })
+        QCOMPARE(image->SourceAt(ratio).size(), QSize(532, 256));
+    // The same statement: halved, it is the designed picture give or take
+    // the JPEG noise of each.
+    const QImage halved = image->SourceAt(2).scaled(266, 128, Qt::IgnoreAspectRatio,
+                                                     Qt::SmoothTransformation);
+    const QImage &designed = image->Picture();
+    long difference = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 266; ++x)
+            difference += std::abs(luminance(halved.pixel(x, y)) - luminance(designed.pixel(x, y)));
+    QVERIFY2(difference / (266 * 128) < 12, qPrintable(QString::number(difference / (266 * 128))));
 }
 
 void StatementDialogTest::proportionalSize_data()
