@@ -24,11 +24,12 @@ test_packages=(
     libmpfr-dev libgmp-dev
     clang libclang-rt-14-dev
     locales
-    xvfb xauth openbox icewm x11-utils xdotool imagemagick libx11-dev
+    xvfb xauth openbox icewm x11-utils x11-xkb-utils xdotool imagemagick libx11-dev
     desktop-file-utils appstream dpkg-dev file
     git lintian reuse mandoc man-db groff-base
     dbus dbus-daemon at-spi2-core
-    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pyatspi
+    weston
 )
 bench_packages=(x11-apps galculator)
 

@@ -35,6 +35,9 @@ DefaultModule espeak-ng
 DefaultLanguage "ru"
 CONF
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+# The access keys are Cyrillic letters: xdotool presses them reliably only
+# with a Russian layout (digits, the minus, Tab and Enter are where they were).
+setxkbmap us,ru
 
 # Orca writes its debug file block by block; line by line lets it be
 # followed as it speaks.
@@ -67,6 +70,8 @@ expect_speech() {
     done
     echo "FAILED: $what: Orca did not say /$pattern/; it said:" >&2
     tail -c +"$((spoken_from + 1))" "$log" | grep 'SPEECH OUTPUT' >&2 || true
+    # ORCA_DEBUG_COPY=file keeps Orca's whole debug log of a failed run.
+    if [[ -n ${ORCA_DEBUG_COPY:-} ]]; then cp "$log" "$ORCA_DEBUG_COPY"; fi
     exit 1
 }
 mark() { spoken_from=$(stat -c %s "$log" 2>/dev/null || echo 0); }
@@ -128,12 +133,17 @@ mark
 xdotool key Return
 expect_speech "the error box" 'Floating point division by zero'
 sleep 0.5
+mark
 xdotool key Return
+# Orca has taken in the main window's return before the next window comes:
+# events of two windows in one burst can cost the second its announcement.
+expect_speech "the main window again after OK" 'Задача 4'
 sleep 1
 
-# The statement dialog, opened with the mouse on its button.
+# The statement dialog, opened as a blind student would, with its access key
+# Alt+У. (Orca does not announce a window that a mouse click brought up.)
 mark
-xdotool mousemove --window "$window" 60 182 click 1
+xdotool key alt+Cyrillic_u
 expect_speech "the statement on opening the dialog" 'Даны вещественные числа a, b, c'
 sleep 0.5
 xdotool key Return
