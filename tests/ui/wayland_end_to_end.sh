@@ -59,7 +59,8 @@ program_pid=$!
 probe window "Задача 4" || { cat "$work/program.log" >&2; /usr/bin/python3 -c "import pyatspi; print([(a.name, [(c.name, c.getRoleName(), c.getState().getStates()) for c in a]) for a in pyatspi.Registry.getDesktop(0) if a])" >&2; exit 1; }
 echo "ok: the window appears on Wayland"
 xdotool windowactivate --sync "$compositor" 2>/dev/null || true
-sleep 0.5
+probe active 'Задача 4'
+sleep 0.3
 
 # The keyboard only: weston's X11 back end turns pointer motion into
 # relative motion, so no click lands where it is aimed.
@@ -86,7 +87,7 @@ echo "ok: Enter closes the statement dialog"
 # weston 10 gives the keyboard back to no window when a modal one closes
 # (it has no way for a program to ask for it): Super+Tab, as a user would.
 xdotool key super+Tab
-sleep 0.3
+probe active 'Задача 4'
 
 # From Условие back to a (Tab selects the field's text), a = 0: the error box.
 xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
@@ -99,7 +100,7 @@ xdotool key Return
 probe gone "$(basename "$program")"
 echo "ok: OK closes the error box"
 xdotool key super+Tab
-sleep 0.3
+probe active 'Задача 4'
 
 # The focus is back in a: Tab to Выход (b, c, Выход), Enter: the program
 # ends by itself, with status 0.
