@@ -16,7 +16,6 @@ while [[ ${1:-} == --* ]]; do
     case $1 in
     --size) size=$2 ;;
     --window-manager) window_manager=$2 ;;
-    --no-window-manager) window_manager=none; shift; continue ;;
     *) echo "with-x-server.sh: unknown option $1" >&2; exit 2 ;;
     esac
     shift 2

@@ -78,10 +78,9 @@ int TAboutBox::ShowModal()
     // Already open: a second modal loop on the same dialog would tangle both.
     if (isVisible())
         return 0;
-    if (!m_shownBefore) {
+    if (!m_lastClientArea.isValid()) {
         centreOnScreen(QApplication::activeWindow());
-        m_shownBefore = true;
-    } else if (m_lastClientArea.isValid()) {
+    } else {
         // Placed again by its client area, which X11 window managers all
         // read alike; given as the frame's place, icewm would take it for
         // the client's and show the dialog a title bar lower each time.

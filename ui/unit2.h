@@ -41,6 +41,7 @@ protected:
 private:
     void centreOnScreen(QWidget *activeWindow);
     QRect clientAreaOnScreen() const;
-    bool m_shownBefore = false;
+    // Where the client area stood when the dialog last closed; none before
+    // its first showing.
     QRect m_lastClientArea;
 };

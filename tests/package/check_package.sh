@@ -12,6 +12,7 @@
 #   check_package.sh PACKAGE.deb   (inside an X server with a window manager)
 set -euo pipefail
 deb=$1
+. "$(dirname "$0")/../ui/main_window.sh"
 id=edu.quadratic.Quadratic
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -69,13 +70,11 @@ check "AppStream metadata valid" \
 # The unpacked program starts, shows its window and ends on Alt+F4.
 "$root/bin/quadratic" &
 pid=$!
-if window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Задача 4$' | head -n1) \
-    && [[ -n $window ]]; then
+window=$(find_main_window)
+if [[ -n $window ]]; then
     echo "ok: the unpacked program shows its window"
     passes=$((passes + 1))
-    xdotool windowactivate --sync "$window" key alt+F4 || true
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    check "the program ends on Alt+F4" bash -c "! kill -0 $pid 2>/dev/null"
+    check "the program ends on Alt+F4" ends_on_alt_f4 "$window" "$pid"
 else
     echo "FAILED: the unpacked program shows no window"
     failures=$((failures + 1))

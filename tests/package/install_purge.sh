@@ -13,6 +13,7 @@
 # when the package is not installed already (it would replace a user's copy).
 set -euo pipefail
 deb=$(realpath "$1")
+. "$(dirname "$0")/../ui/main_window.sh"
 package=$(dpkg-deb -f "$deb" Package)
 
 if [[ $(id -u) -ne 0 ]]; then
@@ -48,12 +49,10 @@ entry=$(grep '^/usr/share/applications/.*\.desktop$' "$work/files")
 exec_line=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuUik]//g')
 (cd / && exec $exec_line) &
 pid=$!
-if window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Задача 4$' | head -n1) \
-    && [[ -n $window ]]; then
+window=$(find_main_window)
+if [[ -n $window ]]; then
     echo "ok: '$exec_line' shows the window"
-    xdotool windowactivate --sync "$window" key alt+F4 || true
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    check "the installed program ends on Alt+F4" bash -c "! kill -0 $pid 2>/dev/null"
+    check "the installed program ends on Alt+F4" ends_on_alt_f4 "$window" "$pid"
 else
     echo "FAILED: '$exec_line' shows no window"
     failures=$((failures + 1))

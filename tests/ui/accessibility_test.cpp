@@ -161,19 +161,20 @@ void AccessibilityTest::everyControlIsNamed()
 // An empty label would be read as its group box's title ("Решение:").
 void AccessibilityTest::blankLabelsAreNotOffered()
 {
-    auto offered = [](TLabel *label) { return !accessibleOf(label)->state().invisible; };
-    for (TLabel *label : { form->Label6, form->Label7, form->Label8 })
-        QVERIFY(!offered(label));
+    // "1" for each of Label6, Label7, Label8 that a screen reader is offered.
+    auto offered = [this] {
+        QString flags;
+        for (TLabel *label : { form->Label6, form->Label7, form->Label8 })
+            flags += accessibleOf(label)->state().invisible ? u'0' : u'1';
+        return flags;
+    };
+    QCOMPARE(offered(), QString("000"));
     computeWith("1", "-3", "2");
-    for (TLabel *label : { form->Label6, form->Label7, form->Label8 })
-        QVERIFY(offered(label));
+    QCOMPARE(offered(), QString("111"));
     computeWith("1", "0", "1"); // no roots: the root labels are emptied
-    QVERIFY(offered(form->Label6));
-    QVERIFY(!offered(form->Label7));
-    QVERIFY(!offered(form->Label8));
+    QCOMPARE(offered(), QString("100"));
     QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
-    for (TLabel *label : { form->Label6, form->Label7, form->Label8 })
-        QVERIFY(!offered(label));
+    QCOMPARE(offered(), QString("000"));
 }
 
 void AccessibilityTest::computeWith(const QString &a, const QString &b, const QString &c)

@@ -13,6 +13,7 @@
 # device: nothing is heard, everything is said.
 set -euo pipefail
 program=$1
+. "$(dirname "$0")/main_window.sh"
 work=$(mktemp -d)
 cleanup() {
     [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null || true
@@ -86,7 +87,8 @@ mark
 
 "$program" &
 program_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Задача 4$' | head -n1)
+window=$(find_main_window)
+[[ -n $window ]] || { echo "no window 'Задача 4'" >&2; exit 1; }
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 expect_speech "the window is announced with its title" 'Задача 4'
 sleep 1

@@ -8,12 +8,13 @@
 # presses Exit with the mouse and expects the program to end by itself.
 set -euo pipefail
 program=$1
+. "$(dirname "$0")/main_window.sh"
 
 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Задача 4$' | head -n1)
+window=$(find_main_window)
 [[ -n $window ]] || { echo "no window 'Задача 4'"; exit 1; }
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 sleep 0.3
