@@ -7,7 +7,7 @@
 # Runs a command inside a fresh Xvfb server with a window manager (openbox
 # unless told otherwise), as on a user's desktop: real focus, activation and
 # modality.
-#   with-x-server.sh [--size WxH] [--window-manager openbox|icewm|none] command [args...]
+#   with-x-server.sh [--size WxH] [--window-manager openbox|icewm|xfwm4|metacity|none] command [args...]
 set -euo pipefail
 
 size=1280x1024
@@ -24,6 +24,7 @@ done
 workdir=$(mktemp -d)
 cleanup() {
     [[ -n ${wm_pid:-} ]] && kill "$wm_pid" 2>/dev/null || true
+    [[ -n ${wm_bus_pid:-} ]] && kill "$wm_bus_pid" 2>/dev/null || true
     [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$workdir"
@@ -48,6 +49,16 @@ export DISPLAY=":$(head -n1 "$workdir/display")"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
+# xfwm4 reads its settings through xfconf, which needs a session bus: it
+# gets one of its own, so that the program's bus is whatever the caller set.
+start_xfwm4() {
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 \
+        3>"$workdir/wm-bus-address" 4>"$workdir/wm-bus-pid" 2>/dev/null
+    wm_bus_pid=$(head -n1 "$workdir/wm-bus-pid")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$workdir/wm-bus-address") NO_AT_BRIDGE=1 \
+        xfwm4 --replace --compositor=off --sm-client-disable >"$workdir/wm.log" 2>&1 &
+}
+
 if [[ $window_manager == none ]]; then
     "$@"
     exit
@@ -55,20 +66,29 @@ fi
 case $window_manager in
 openbox) openbox --sm-disable >"$workdir/wm.log" 2>&1 & ;;
 icewm) icewm --replace >"$workdir/wm.log" 2>&1 & ;;
+xfwm4) start_xfwm4 ;;
+metacity) metacity --replace >"$workdir/wm.log" 2>&1 & ;;
 *) echo "with-x-server.sh: no such window manager: $window_manager" >&2; exit 2 ;;
 esac
 wm_pid=$!
-# The window manager is ready once it maps a window it was asked to map: its
-# check window appears before it manages anything, and a window mapped in
-# between may never be shown.
+# The window manager is ready once it manages a window it was asked to map
+# (it sets the window's WM_STATE): its check window appears before it manages
+# anything, a window mapped in between may never be shown, and without this a
+# window manager that failed to start would go unnoticed.
 wm_ready=false
 for _ in $(seq 20); do
+    kill -0 "$wm_pid" 2>/dev/null || break
     xmessage -name window-manager-probe -timeout 3 probe >/dev/null 2>&1 &
     probe_pid=$!
-    if timeout 2 xdotool search --sync --onlyvisible --classname window-manager-probe \
-        >/dev/null 2>&1; then
-        wm_ready=true
-    fi
+    probe=$(timeout 2 xdotool search --sync --onlyvisible --classname window-manager-probe \
+        2>/dev/null | head -n1) || true
+    for _ in $(seq 20); do
+        if [[ -n $probe ]] && xprop -id "$probe" WM_STATE 2>/dev/null | grep -q 'window state'; then
+            wm_ready=true
+            break
+        fi
+        sleep 0.05
+    done
     kill "$probe_pid" 2>/dev/null || true
     wait "$probe_pid" 2>/dev/null || true
     $wm_ready && break
