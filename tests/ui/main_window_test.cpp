@@ -7,6 +7,7 @@
 // error box and the compute action read back from the controls.
 #include "expect_message_box.h"
 #include "show_active.h"
+#include "window_buttons.h"
 
 #include "ui/application.h"
 #include "ui/report_error.h"
@@ -522,6 +523,7 @@ void MainWindowTest::errorBoxGivesTheFocusBack()
                 QCOMPARE(box->icon(), QMessageBox::Critical);
                 QCOMPARE(box->buttons().size(), 1);
                 QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+                verifyTitleAndCloseOnly(box);
             });
     QTEST(form->Edit4->text(), "edit4");
     QCOMPARE(form->Label7->text(), QString("x1 = earlier")); // what the action left

@@ -6,6 +6,7 @@
 // window manager: how it opens, how it closes and with which result, where
 // it stands, and the decoded picture.
 #include "show_active.h"
+#include "window_buttons.h"
 
 #include "ui/application.h"
 #include "ui/jpeg_picture.h"
@@ -214,6 +215,8 @@ void StatementDialogTest::opens()
                 QCOMPARE(QApplication::focusWidget(), aboutBox->OKButton);
                 QCOMPARE(aboutBox->windowTitle(), QString("Условие задачи"));
                 QCOMPARE(aboutBox->size(), QSize(298, 213));
+                QCOMPARE(aboutBox->windowModality(), Qt::ApplicationModal);
+                verifyTitleAndCloseOnly(aboutBox.get());
             },
             [&] { aboutBox->OKButton->click(); });
     QTRY_COMPARE(QApplication::activeWindow(), form.get());
