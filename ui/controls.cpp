@@ -5,14 +5,37 @@
 #include "ui/controls.h"
 
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 
+QStringList ProgramFontFamilies()
+{
+    return { "MS Sans Serif", "Liberation Sans", "DejaVu Sans" };
+}
+
+QStringList InstalledProgramFontFamilies()
+{
+    // For a first family that is not installed, Qt has fontconfig sort every
+    // installed font by likeness (once per style and script) before it goes
+    // on to the next family of the list, which it then takes anyway. Leaving
+    // out the families this machine lacks gives the same font without those
+    // sorts, a good part of the first control's start-up.
+    const QStringList installed = QFontDatabase::families();
+    QStringList families;
+    for (const QString &family : ProgramFontFamilies()) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            families << family;
+    }
+    return families.isEmpty() ? ProgramFontFamilies() : families;
+}
+
 QFont ProgramFont(int pixelSize, bool bold)
 {
+    static const QStringList families = InstalledProgramFontFamilies();
     QFont font;
-    font.setFamilies({ "MS Sans Serif", "Liberation Sans", "DejaVu Sans" });
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -12,10 +12,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 
 // The program's font: "MS Sans Serif" where it exists, else a sans with the
 // same metrics and Cyrillic.
 QFont ProgramFont(int pixelSize, bool bold = false);
+
+// The families the program's font is looked for in, in order of preference.
+QStringList ProgramFontFamilies();
+
+// Those of them this machine has (all of them when it has none, so that Qt
+// still finds its own substitute); read once, by the first ProgramFont.
+QStringList InstalledProgramFontFamilies();
 
 // The drawings of "MAINICON" and its larger sizes, decoded. Safe on any
 // thread, also before the application object exists.

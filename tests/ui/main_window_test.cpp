@@ -18,6 +18,9 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -71,6 +74,7 @@ private Q_SLOTS:
     void cleanup();
 
     void windowMatchesItsDesign();
+    void installedFamiliesGiveTheDesignedFont();
     void controlsSitWhereDesigned_data();
     void controlsSitWhereDesigned();
     void longestVerdictFitsItsGroupBox();
@@ -117,6 +121,33 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     form.reset();
+}
+
+// The program looks its font up among the families this machine has only:
+// every size and weight it uses must come out as from the whole list.
+void MainWindowTest::installedFamiliesGiveTheDesignedFont()
+{
+    const QStringList installed = InstalledProgramFontFamilies();
+    QVERIFY(!installed.isEmpty());
+    int next = 0;
+    for (const QString &family : installed) {
+        QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
+        next = int(ProgramFontFamilies().indexOf(family, next)); // in the designed order
+        QVERIFY2(next >= 0, qPrintable(family));
+    }
+    const QString sample = "Дано: x1 = -0,5000 Вычислить";
+    for (const int pixelSize : { 11, 13, 16 }) {
+        for (const bool bold : { false, true }) {
+            QFont designed = ProgramFont(pixelSize, bold);
+            designed.setFamilies(ProgramFontFamilies());
+            const QFont used = ProgramFont(pixelSize, bold);
+            QCOMPARE(QFontInfo(used).family(), QFontInfo(designed).family());
+            QCOMPARE(QFontInfo(used).styleName(), QFontInfo(designed).styleName());
+            QCOMPARE(QFontMetrics(used).height(), QFontMetrics(designed).height());
+            QCOMPARE(QFontMetrics(used).horizontalAdvance(sample),
+                     QFontMetrics(designed).horizontalAdvance(sample));
+        }
+    }
 }
 
 void MainWindowTest::windowMatchesItsDesign()
