@@ -21,10 +21,14 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,6 +89,44 @@ private:
     static inline QList<Held> s_held;
 };
 
+// While the application object connects to the display, a second thread
+// does what needs no display: fontconfig reads its configuration and caches
+// (which the first control with a font would otherwise wait for), and the
+// icon's drawings are decoded. It runs at the lowest priority, so that it
+// takes only the time the connecting thread and the X server leave idle;
+// and it is a head start, never a wait: if it has not finished when the
+// icon is wanted (on a machine busy with other work), the main thread
+// decodes the icon itself and fontconfig is started by whoever needs it
+// first (it is safe to start from two threads at once).
+class HeadStart
+{
+public:
+    HeadStart() : m_thread([this] { run(); }) { }
+    ~HeadStart() { m_thread.join(); }
+    HeadStart(const HeadStart &) = delete;
+    HeadStart &operator=(const HeadStart &) = delete;
+
+    QList<QImage> IconImages() const
+    {
+        if (m_done.load(std::memory_order_acquire))
+            return m_iconImages;
+        return ProgramIconImages();
+    }
+
+private:
+    void run()
+    {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+        FcInit();
+        m_iconImages = ProgramIconImages();
+        m_done.store(true, std::memory_order_release);
+    }
+
+    std::atomic<bool> m_done { false };
+    QList<QImage> m_iconImages;
+    std::thread m_thread; // last: it starts once the rest is made
+};
+
 } // namespace
 
 QString TitleFromProgramFile(const QString &path)
@@ -143,24 +185,14 @@ int RunProgram(const char *programPath)
     // The program reads no command line: Qt sees the program's path alone.
     static int argc = 1;
     static char *argv[] = { const_cast<char *>(programPath), nullptr };
-    // While the application object connects to the display, a second thread
-    // does what needs no display: fontconfig reads its configuration and
-    // caches (which the first control with a font would wait for) and the
-    // icon's drawings are decoded.
-    QList<QImage> iconImages;
-    std::thread withoutDisplay([&iconImages] {
-        FcInit();
-        iconImages = ProgramIconImages();
-    });
-    // Joined once the application object is connected, before it uses fonts
-    // or the icon.
-    auto joinedIconImages = [&withoutDisplay, &iconImages] {
-        withoutDisplay.join();
-        StartupMark("second thread joined");
-        return iconImages;
+    HeadStart headStart;
+    auto iconImages = [&headStart] {
+        QList<QImage> images = headStart.IconImages();
+        StartupMark("icon decoded");
+        return images;
     };
     auto noDisplayGuard = std::make_unique<NoDisplayGuard>();
-    TApplication application(argc, argv, joinedIconImages);
+    TApplication application(argc, argv, iconImages);
     noDisplayGuard.reset();
     TForm1 Form1;
     StartupMark("main window");
