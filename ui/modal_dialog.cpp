@@ -9,6 +9,35 @@
 #include <QPointer>
 #include <QWindow>
 
+namespace {
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// On Wayland, Qt 6.4 draws the title bars itself and gives every window a
+// minimize button, modal ones included, whatever the window asks for (on
+// X11 the window manager reads that a modal window has a title and a close
+// box only). A minimized modal window would be gone for good, for a Wayland
+// client cannot bring a window back from minimized, and the windows under it
+// would stay blocked: so minimizing closes it, as its close box would.
+QMetaObject::Connection closeWhenMinimized(QDialog &dialog)
+{
+    dialog.winId();
+    return QObject::connect(dialog.windowHandle(), &QWindow::windowStateChanged, &dialog,
+                            [&dialog](Qt::WindowState state) {
+                                if (state != Qt::WindowMinimized)
+                                    return;
+                                // Once the title bar's own click handling is over.
+                                QMetaObject::invokeMethod(
+                                        &dialog, [&dialog] { dialog.close(); },
+                                        Qt::QueuedConnection);
+                            });
+}
+
+} // namespace
+
 int ExecApplicationModal(QDialog &dialog)
 {
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
@@ -20,7 +49,11 @@ int ExecApplicationModal(QDialog &dialog)
         dialog.winId();
         dialog.windowHandle()->setTransientParent(activeWindow->windowHandle());
     }
+    QMetaObject::Connection minimizing;
+    if (onWayland())
+        minimizing = closeWhenMinimized(dialog);
     const int result = dialog.exec();
+    QObject::disconnect(minimizing);
 
     if (activeWindow) {
         activeWindow->activateWindow();
