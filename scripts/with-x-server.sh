@@ -48,6 +48,14 @@ fi
 export DISPLAY=":$(head -n1 "$workdir/display")"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
+# xdotool and xprop read window titles in the locale's character set: the
+# Russian ones match only in a UTF-8 one, whatever the caller's locale is.
+# (The program's own number format follows LC_ALL, LC_NUMERIC and LANG.)
+export LC_CTYPE=C.UTF-8
+case ${LC_ALL:-} in
+'' | *.UTF-8 | *.utf8) ;;
+*) export LC_ALL=C.UTF-8 ;; # it would override LC_CTYPE
+esac
 
 # xfwm4 reads its settings through xfconf, which needs a session bus: it
 # gets one of its own, so that the program's bus is whatever the caller set.
