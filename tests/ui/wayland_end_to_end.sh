@@ -9,38 +9,20 @@
 # What the windows show is read through the accessibility bus, which does
 # not depend on the display server.
 #   wayland_end_to_end.sh path/to/quadratic
-# (inside an X server with a window manager, and a session bus with the
-# accessibility bus and a screen reader said to be running)
+# (inside an X server with a window manager, a session bus with the
+# accessibility bus and a screen reader said to be running, and
+# with-weston.sh --x11-backend)
 set -euo pipefail
 program=$1
 probe() { /usr/bin/python3 "$(dirname "$0")/atspi_probe.py" "$@"; }
 work=$(mktemp -d)
 cleanup() {
     [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n ${weston_pid:-} ]] && kill "$weston_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# No idle blanking; the same size whatever the test X server's.
-weston --backend=x11-backend.so --idle-time=0 --socket=wayland-quadratic \
-    --width=1024 --height=768 >"$work/weston.log" 2>&1 &
-weston_pid=$!
-for _ in $(seq 100); do
-    [[ -S $XDG_RUNTIME_DIR/wayland-quadratic ]] && break
-    sleep 0.1
-done
-[[ -S $XDG_RUNTIME_DIR/wayland-quadratic ]] || { cat "$work/weston.log" >&2; exit 1; }
-# weston names the X window it shows its output in.
-for _ in $(seq 100); do
-    compositor=$(sed -n 's/.*x11 output .*window id \([0-9]*\).*/\1/p' "$work/weston.log")
-    [[ -n $compositor ]] && break
-    sleep 0.1
-done
-[[ -n $compositor ]] || { cat "$work/weston.log" >&2; exit 1; }
+compositor=$WESTON_X11_WINDOW
 
 failures=0
 check() {
@@ -53,8 +35,7 @@ check() {
     fi
 }
 
-WAYLAND_DISPLAY=wayland-quadratic QT_QPA_PLATFORM=wayland LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 \
-    "$program" >"$work/program.log" 2>&1 &
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 probe window "Задача 4" || { cat "$work/program.log" >&2; /usr/bin/python3 -c "import pyatspi; print([(a.name, [(c.name, c.getRoleName(), c.getState().getStates()) for c in a]) for a in pyatspi.Registry.getDesktop(0) if a])" >&2; exit 1; }
 echo "ok: the window appears on Wayland"
