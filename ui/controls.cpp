@@ -21,7 +21,7 @@ QStringList InstalledProgramFontFamilies()
     // installed font by likeness (once per style and script) before it goes
     // on to the next family of the list, which it then takes anyway. Leaving
     // out the families this machine lacks gives the same font without those
-    // sorts, a good part of the first control's start-up.
+    // sorts, about a millisecond of start-up.
     const QStringList installed = QFontDatabase::families();
     QStringList families;
     for (const QString &family : ProgramFontFamilies()) {

@@ -22,7 +22,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-compositor=$WESTON_X11_WINDOW
+compositor=${WESTON_X11_WINDOW:?run inside with-weston.sh --x11-backend}
 
 failures=0
 check() {

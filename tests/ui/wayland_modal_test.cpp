@@ -119,9 +119,10 @@ void WaylandModalTest::minimizingClosesAsTheCloseBox()
     if (window == "statement dialog")
         QCOMPARE(dialogResult, TAboutBox::mrCancel); // as from the close box
 
-    // Shown again, it is shown as a window, not minimized.
+    // Shown again, it is shown as a window, not minimized (the state the
+    // title bar sets is the native window's; the widget never hears of it).
     Qt::WindowStates shownAs = Qt::WindowMinimized;
-    whileModal([&](QWidget *modal) { shownAs = modal->windowState(); }, 300);
+    whileModal([&](QWidget *modal) { shownAs = modal->windowHandle()->windowStates(); }, 300);
     QVERIFY(stayedOpen); // closed by its OK button
     QCOMPARE(shownAs, Qt::WindowNoState);
 }
