@@ -113,11 +113,19 @@ void TLabel::changeEvent(QEvent *event)
         adjustSize();
 }
 
+bool TGroupBox::event(QEvent *event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (key && !isCheckable())
+        return QWidget::event(event); // ignored, so it goes on to the parent
+    return QGroupBox::event(event);
+}
+
 // The title is set here, not through QGroupBox's constructor: with a screen
 // reader running, setting it can make Qt create and keep the box's
 // accessible interface, which must be made for this class and not for the
-// plain group box the object still is inside QGroupBox's constructor.
-TSolutionBox::TSolutionBox(const QString &title, QWidget *parent) : QGroupBox(parent)
+// plain group box the object still is inside its bases' constructors.
+TSolutionBox::TSolutionBox(const QString &title, QWidget *parent) : TGroupBox(parent)
 {
     setTitle(title);
 }

@@ -61,9 +61,26 @@ protected:
     void changeEvent(QEvent *event) override;
 };
 
+// A group box that is a frame with a title and nothing more: keys its
+// controls leave alone go on to the window. Qt's own group box keeps every
+// key the platform theme lists as pressing buttons, even when it has no
+// check box to press; GNOME's and GTK's themes list Return and Enter, so
+// under them Enter typed in a field would never reach the window.
+class TGroupBox : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit TGroupBox(QWidget *parent) : QGroupBox(parent) { }
+    TGroupBox(const QString &title, QWidget *parent) : QGroupBox(title, parent) { }
+
+protected:
+    bool event(QEvent *event) override;
+};
+
 // The group box of the results, which screen readers hear as a
 // notification after each computation (see Announce).
-class TSolutionBox : public QGroupBox
+class TSolutionBox : public TGroupBox
 {
     Q_OBJECT
 

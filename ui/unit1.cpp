@@ -16,7 +16,7 @@
 
 namespace {
 
-template<typename Box = QGroupBox>
+template<typename Box = TGroupBox>
 Box *groupBox(const QString &title, QRect geometry, QWidget *parent)
 {
     auto *box = new Box(title, parent);

@@ -9,7 +9,6 @@
 
 #include "solver/quadratic_solver.h"
 
-#include <QGroupBox>
 #include <QWidget>
 
 #include <functional>
@@ -40,8 +39,8 @@ public:
     void SetLabel7Text(const std::string &text) override;
     void SetLabel8Text(const std::string &text) override;
 
-    QGroupBox *GroupBox1;
-    QGroupBox *GroupBox2;
+    TGroupBox *GroupBox1;
+    TGroupBox *GroupBox2;
     TSolutionBox *GroupBox3;
     TBitBtn *BitBtn1;
     TBitBtn *BitBtn2;
