@@ -30,6 +30,7 @@ test_packages=(
     dbus dbus-daemon at-spi2-core
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pyatspi
     weston
+    qt6-gtk-platformtheme qt6ct xdg-desktop-portal xdg-desktop-portal-gtk
 )
 bench_packages=(x11-apps galculator)
 

@@ -6,20 +6,26 @@
 
 # Runs a command inside a fresh Xvfb server with a window manager (openbox
 # unless told otherwise), as on a user's desktop: real focus, activation and
-# modality.
-#   with-x-server.sh [--size WxH] [--window-manager openbox|icewm|xfwm4|metacity|none] command [args...]
+# modality. The command sees the settings of a desktop session (see
+# desktop-settings.sh), those of none unless told.
+#   with-x-server.sh [--size WxH] [--window-manager openbox|icewm|xfwm4|metacity|none]
+#                    [--desktop bare|gnome|xfce|kde|mate|cinnamon|lxqt] command [args...]
 set -euo pipefail
+. "$(dirname "$0")/desktop-settings.sh"
 
 size=1280x1024
 window_manager=openbox
+desktop=bare
 while [[ ${1:-} == --* ]]; do
     case $1 in
     --size) size=$2 ;;
     --window-manager) window_manager=$2 ;;
+    --desktop) desktop=$2 ;;
     *) echo "with-x-server.sh: unknown option $1" >&2; exit 2 ;;
     esac
     shift 2
 done
+(use_desktop_settings "$desktop") || exit 2
 
 workdir=$(mktemp -d)
 cleanup() {
@@ -67,8 +73,14 @@ start_xfwm4() {
         xfwm4 --replace --compositor=off --sm-client-disable >"$workdir/wm.log" 2>&1 &
 }
 
-if [[ $window_manager == none ]]; then
+# The window manager runs with no desktop's settings; the command with its own.
+start_command() {
+    use_desktop_settings "$desktop"
     "$@"
+}
+
+if [[ $window_manager == none ]]; then
+    start_command "$@"
     exit
 fi
 case $window_manager in
@@ -107,4 +119,4 @@ if ! $wm_ready; then
     exit 1
 fi
 
-"$@"
+start_command "$@"

@@ -4,11 +4,15 @@
 
 #include "ui/controls.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QPainter>
 #include <QPalette>
+
+#include <algorithm>
+#include <cmath>
 
 QStringList ProgramFontFamilies()
 {
@@ -64,20 +68,84 @@ QIcon ProgramIcon(const QList<QImage> &images)
     return icon;
 }
 
+namespace {
+
+double relativeLuminance(const QColor &colour)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF())
+            + 0.0722 * linear(rgb.blueF());
+}
+
+QColor blend(const QColor &from, const QColor &to, int step, int steps)
+{
+    auto channel = [&](int a, int b) { return a + ((b - a) * step + steps / 2) / steps; };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                  channel(from.blue(), to.blue()));
+}
+
+} // namespace
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableGrey(const QColor &grey, const QColor &text, const QColor &background)
+{
+    constexpr double readable = 4.5;
+    const QColor from = grey.toRgb(), to = text.toRgb();
+    // In whole steps of the colour channels, so that the colour drawn is
+    // the one measured.
+    constexpr int steps = 255;
+    for (int step = 0; step <= steps; ++step) {
+        const QColor candidate = blend(from, to, step, steps);
+        if (ContrastRatio(candidate, background) >= readable)
+            return candidate;
+    }
+    return to;
+}
+
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
     // Typed characters arrive as key events, so the key filter sees them all.
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    QPalette colours = palette();
-    for (QPalette::ColorGroup group : { QPalette::Inactive, QPalette::Disabled }) {
-        colours.setColor(group, QPalette::Highlight, colours.color(group, QPalette::Base));
-        colours.setColor(group, QPalette::HighlightedText, colours.color(group, QPalette::Text));
-    }
-    setPalette(colours);
+    followPalette();
     // A field that never had a cursor position reports a caret move before
     // its first focus, and screen readers take that for the focus change:
     // the field would be entered without its name being spoken.
     setCursorPosition(0);
+}
+
+// From the palette the desktop gives fields, never from the field's own,
+// which holds the colours set here before.
+void TEdit::followPalette()
+{
+    QPalette colours = QApplication::palette(this);
+    for (QPalette::ColorGroup group : { QPalette::Inactive, QPalette::Disabled }) {
+        colours.setColor(group, QPalette::Highlight, colours.color(group, QPalette::Base));
+        colours.setColor(group, QPalette::HighlightedText, colours.color(group, QPalette::Text));
+    }
+    colours.setColor(QPalette::Disabled, QPalette::Text,
+                     ReadableGrey(colours.color(QPalette::Disabled, QPalette::Text),
+                                  colours.color(QPalette::Active, QPalette::Text),
+                                  colours.color(QPalette::Disabled, QPalette::Base)));
+    m_followingPalette = true;
+    setPalette(colours);
+    m_followingPalette = false;
+}
+
+void TEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    const bool paletteChanged = event->type() == QEvent::PaletteChange
+            || event->type() == QEvent::ApplicationPaletteChange;
+    if (paletteChanged && !m_followingPalette)
+        followPalette();
 }
 
 void TEdit::focusInEvent(QFocusEvent *event)

@@ -32,9 +32,21 @@ QList<QImage> ProgramIconImages();
 // "MAINICON" with its larger drawings, for sharp title bars and task bars.
 QIcon ProgramIcon(const QList<QImage> &images);
 
+// The contrast of two colours as WCAG reckons it, from 1 (the same
+// luminance) to 21 (black on white):
+//   #6D6D6D on #F0F0F0 -> 4.54   (Windows' grey text on its button face)
+double ContrastRatio(const QColor &a, const QColor &b);
+
+// The theme's grey for disabled text, darkened (or, on a dark background,
+// lightened) toward the normal text colour just enough to read at 4.5 : 1
+// on the background, as Windows' own grey text does; unchanged when it
+// already does. The normal text colour itself when even it does not.
+QColor ReadableGrey(const QColor &grey, const QColor &text, const QColor &background);
+
 // A single-line field. Focused other than by a mouse click it selects its
 // whole text, so that typing replaces it; without the focus it shows no
-// selection.
+// selection. Disabled, it shows its text greyed yet readable (ReadableGrey),
+// under whatever palette the desktop gives.
 class TEdit : public QLineEdit
 {
     Q_OBJECT
@@ -44,6 +56,11 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void followPalette();
+    bool m_followingPalette = false;
 };
 
 // A label that sizes itself to its text. A blank caption shows nothing, so

@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -79,6 +80,11 @@ private Q_SLOTS:
     void controlsSitWhereDesigned();
     void longestVerdictFitsItsGroupBox();
     void fieldsAreNamedByTheirLabels();
+    void followsTheDesktopLook();
+    void contrastRatio_data();
+    void contrastRatio();
+    void discriminantReadsAtFourAndAHalfToOne_data();
+    void discriminantReadsAtFourAndAHalfToOne();
 
     void keyFilter_data();
     void keyFilter();
@@ -189,6 +195,86 @@ void MainWindowTest::windowMatchesItsDesign()
     form->resize(900, 260);
     QTRY_COMPARE(form->width(), 900);
     QCOMPARE(form->BitBtn1->geometry(), exitBefore);
+}
+
+// The window takes its colours from the desktop's palette, dark ones
+// included: the background is the button face, a field's inside its base.
+void MainWindowTest::followsTheDesktopLook()
+{
+    const QPalette desktop = QApplication::palette();
+    const QImage shown = form->grab().toImage();
+    QCOMPARE(QColor(shown.pixel(728, 100)), desktop.color(QPalette::Button)); // right of Решение
+    const QPoint insideA = form->Edit1->mapTo(form.get(), QPoint(130, 14));
+    QCOMPARE(QColor(shown.pixel(insideA)), desktop.color(QPalette::Base));
+    QCOMPARE(form->Label1->palette().color(QPalette::WindowText),
+             desktop.color(QPalette::WindowText));
+    if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == u"qt6ct") // set up dark
+        QVERIFY(desktop.color(QPalette::Button).lightness() < 100);
+}
+
+void MainWindowTest::contrastRatio_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("either way round") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("the same") << QColor("#808080") << QColor("#808080") << 1.0;
+    QTest::newRow("Windows' grey") << QColor("#6D6D6D") << QColor("#F0F0F0") << 4.54;
+    QTest::newRow("Fusion's disabled") << QColor("#BEBEBE") << QColor("#EFEFEF") << 1.62;
+}
+
+void MainWindowTest::contrastRatio()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QCOMPARE(std::round(ContrastRatio(a, b) * 100) / 100, ratio);
+    const QColor grey = ReadableGrey(a, Qt::black, b);
+    if (ContrastRatio(a, b) >= 4.5)
+        QCOMPARE(grey, a.toRgb()); // readable already: left as it is
+    else if (ContrastRatio(Qt::black, b) >= 4.5)
+        QVERIFY(ContrastRatio(grey, b) >= 4.5 && ContrastRatio(grey, b) < 4.6); // just enough
+}
+
+void MainWindowTest::discriminantReadsAtFourAndAHalfToOne_data()
+{
+    QTest::addColumn<QPalette>("colours");
+    QTest::newRow("the desktop's") << QApplication::palette();
+    QTest::newRow("dark grey") << QPalette(QColor("#353535"), QColor("#353535"));
+    QTest::newRow("near black") << QPalette(QColor("#202020"), QColor("#121212"));
+    QTest::newRow("dark blue") << QPalette(QColor("#1E2A3A"), QColor("#101820"));
+    QTest::newRow("light beige") << QPalette(QColor("#E8E0C8"));
+    // A dark desktop palette with its own grey for disabled text (3.2 : 1).
+    QPalette breezeDark(QColor("#EFF0F1"), QColor("#31363B"), QColor("#474D54"), QColor("#1D2023"),
+                        QColor("#2C3034"), QColor("#EFF0F1"), QColor("#FFFFFF"), QColor("#232629"),
+                        QColor("#31363B"));
+    breezeDark.setColor(QPalette::Disabled, QPalette::Text, QColor("#6E7175"));
+    QTest::newRow("Breeze Dark") << breezeDark;
+}
+
+// Measured from the pixels D is drawn with: the stroke that stands out most
+// from the field's inside.
+void MainWindowTest::discriminantReadsAtFourAndAHalfToOne()
+{
+    QFETCH(QPalette, colours);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(colours);
+    QTest::qWait(50); // the change reaches the windows through their event queue
+    form->SetEdit4Text("-1234567,0000");
+    QVERIFY(!form->Edit4->isEnabled());
+    QCOMPARE(form->Edit4->focusPolicy() == Qt::NoFocus || !form->Edit4->isEnabled(), true);
+    const QImage shown = form->grab(QRect(form->Edit4->mapTo(form.get(), QPoint(0, 0)),
+                                          form->Edit4->size()))
+                                 .toImage();
+    const QColor inside(shown.pixel(shown.width() - 8, shown.height() / 2));
+    double best = 1;
+    for (int y = 3; y < shown.height() - 3; ++y) {
+        for (int x = 3; x < shown.width() - 3; ++x)
+            best = std::max(best, ContrastRatio(QColor(shown.pixel(x, y)), inside));
+    }
+    QApplication::setPalette(before);
+    QVERIFY2(best >= 4.5, qPrintable(QString("D's text reads at %1 : 1").arg(best)));
 }
 
 void MainWindowTest::controlsSitWhereDesigned_data()

@@ -109,6 +109,12 @@ int luminance(QRgb pixel)
     return qGray(pixel);
 }
 
+// A control's area in its window's coordinates.
+QRect areaInDialog(const QWidget *control)
+{
+    return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+}
+
 } // namespace
 
 class StatementDialogTest : public QObject
@@ -344,7 +350,9 @@ void StatementDialogTest::showsTitleSubtitleAndPicture()
 
     // Drawn at the top-left corner at 217 × 104; the row left over keeps
     // the panel's colour.
-    const QImage shown = aboutBox->Image1->grab().toImage();
+    // As the dialog shows it: the picture's own area has no background,
+    // and a grab of it alone would fill in the window colour.
+    const QImage shown = aboutBox->grab(areaInDialog(aboutBox->Image1)).toImage();
     QVERIFY(luminance(shown.pixel(2, 2)) > 240);
     const QColor panel = aboutBox->Panel1->palette().color(QPalette::Button);
     QCOMPARE(QColor(shown.pixel(100, 104)), panel);
@@ -456,9 +464,11 @@ void StatementDialogTest::sequentialPicturesDecode()
 
 void StatementDialogTest::emptyPictureLeavesTheAreaEmpty()
 {
+    aboutBox->Image1->hide();
     TImage empty(QImage(), aboutBox->Panel1);
     empty.setGeometry(32, 48, 217, 105);
-    const QImage shown = empty.grab().toImage();
+    const QImage shown = aboutBox->grab(areaInDialog(&empty)).toImage();
+    aboutBox->Image1->show();
     const QColor panel = aboutBox->Panel1->palette().color(QPalette::Button);
     for (QPoint p : { QPoint(0, 0), QPoint(100, 50), QPoint(216, 104) })
         QCOMPARE(QColor(shown.pixel(p)), panel);
