@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGroupBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -27,6 +28,67 @@ public:
     }
 };
 
+// A field assistive tools may read, as Qt offers a line edit to them, but
+// not write: no editable-text interface, so a screen reader or any other
+// client on the accessibility bus cannot put a text of its own in it.
+class AccessibleReadOnlyField : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit AccessibleReadOnlyField(QLineEdit *field)
+        : QAccessibleWidget(field, QAccessible::EditableText)
+    { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State result = QAccessibleWidget::state();
+        result.readOnly = true;
+        result.editable = false;
+        return result;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return field()->text();
+        return QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return field()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(field()->text().size()); }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int) override { }
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
+private:
+    QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
+};
+
 QAccessibleInterface *programInterface(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -36,6 +98,8 @@ QAccessibleInterface *programInterface(const QString &className, QObject *object
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == u"TSolutionBox")
         return new AccessibleNotification(static_cast<QGroupBox *>(widget));
+    if (className == u"TResultEdit")
+        return new AccessibleReadOnlyField(static_cast<QLineEdit *>(widget));
     if (className == u"TImage")
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;

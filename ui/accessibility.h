@@ -13,6 +13,7 @@ class QWidget;
 //   TForm1        a window (a plain top-level widget is a "filler", whose
 //                 title a screen reader neither announces nor reads back)
 //   TSolutionBox  a notification: its description is what Announce says
+//   TResultEdit   text to read, never to write
 //   TImage        a graphic, named by what its picture shows
 // Qt makes and keeps a control's interface as soon as the control is
 // created, so this is installed before the first window is made.

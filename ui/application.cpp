@@ -13,6 +13,7 @@
 #include "solver/decimal_separator.h"
 #include "solver/extended_arithmetic.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
@@ -20,6 +21,7 @@
 #include <QLocale>
 
 #include <fontconfig/fontconfig.h>
+#include <xcb/xcb.h>
 
 #include <atomic>
 #include <cstdio>
@@ -127,6 +129,30 @@ private:
     std::thread m_thread; // last: it starts once the rest is made
 };
 
+// The program ends when its main window closes; another X client may
+// destroy that window outright (xdotool windowclose, a session tool), and
+// Qt does not take that for a close: the program would run on with no
+// window. Told so by the X server, it ends as after Exit.
+class EndsWithDestroyedWindow : public QAbstractNativeEventFilter
+{
+public:
+    explicit EndsWithDestroyedWindow(WId window) : m_window(xcb_window_t(window)) { }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY
+            && reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window == m_window)
+            QCoreApplication::exit(0);
+        return false;
+    }
+
+private:
+    xcb_window_t m_window;
+};
+
 } // namespace
 
 QString TitleFromProgramFile(const QString &path)
@@ -185,6 +211,11 @@ int RunProgram(const char *programPath)
     // The program reads no command line: Qt sees the program's path alone.
     static int argc = 1;
     static char *argv[] = { const_cast<char *>(programPath), nullptr };
+    // Under GNOME's and Xfce's settings Qt's platform theme starts GTK, whose
+    // own accessibility bridge would put the program on the accessibility
+    // bus a second time, as an application with no windows. Only GTK's
+    // bridge reads this; Qt's, which serves every window, stays.
+    qputenv("NO_AT_BRIDGE", "1");
     HeadStart headStart;
     auto iconImages = [&headStart] {
         QList<QImage> images = headStart.IconImages();
@@ -206,5 +237,7 @@ int RunProgram(const char *programPath)
     });
     Form1.show();
     StartupMark("show()");
+    EndsWithDestroyedWindow endsWithDestroyedWindow(Form1.winId());
+    application.installNativeEventFilter(&endsWithDestroyedWindow);
     return application.exec();
 }

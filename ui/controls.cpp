@@ -115,10 +115,6 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     // Typed characters arrive as key events, so the key filter sees them all.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     followPalette();
-    // A field that never had a cursor position reports a caret move before
-    // its first focus, and screen readers take that for the focus change:
-    // the field would be entered without its name being spoken.
-    setCursorPosition(0);
 }
 
 // From the palette the desktop gives fields, never from the field's own,
@@ -159,6 +155,11 @@ void TEdit::focusInEvent(QFocusEvent *event)
     default:
         selectAll();
     }
+}
+
+TResultEdit::TResultEdit(QWidget *parent) : TEdit(parent)
+{
+    setEnabled(false);
 }
 
 TLabel::TLabel(const QString &caption, QWidget *parent) : QLabel(parent)

@@ -63,6 +63,17 @@ private:
     bool m_followingPalette = false;
 };
 
+// A field only the program writes (the discriminant): disabled, so not in
+// the Tab order and not editable, and offered to assistive tools as text
+// they may read but not write (see accessibility.cpp).
+class TResultEdit : public TEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TResultEdit(QWidget *parent);
+};
+
 // A label that sizes itself to its text. A blank caption shows nothing, so
 // the label is hidden then: screen readers would otherwise read it as its
 // group box's title.

@@ -38,6 +38,12 @@ QMetaObject::Connection closeWhenMinimized(QDialog &dialog)
 
 } // namespace
 
+bool BlockedByModalWindow(const QWidget *window)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal != window->window();
+}
+
 int ExecApplicationModal(QDialog &dialog)
 {
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();

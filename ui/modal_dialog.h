@@ -5,6 +5,10 @@
 #pragma once
 
 class QDialog;
+class QWidget;
+
+// True while a modal window other than the given window is open over it.
+bool BlockedByModalWindow(const QWidget *window);
 
 // Runs a dialog modally over every window of the program, kept above the
 // window that was active. When it closes, that window is active again and the

@@ -5,6 +5,7 @@
 #include "ui/unit1.h"
 
 #include "ui/accessibility.h"
+#include "ui/modal_dialog.h"
 #include "ui/report_error.h"
 #include "ui/startup_marks.h"
 
@@ -32,11 +33,21 @@ TLabel *label(const QString &caption, QPoint position, QWidget *parent)
     return result;
 }
 
-TEdit *edit(QRect geometry, QWidget *parent)
+template<typename Field = TEdit> Field *edit(QRect geometry, QWidget *parent)
 {
-    auto *result = new TEdit(parent);
+    auto *result = new Field(parent);
     result->setGeometry(geometry);
     return result;
+}
+
+TEdit *coefficientField(QRect geometry, QWidget *parent)
+{
+    TEdit *field = edit(geometry, parent);
+    // A field that never had a cursor position reports a caret move before
+    // its first focus, and screen readers take that for the focus change:
+    // the field would be entered without its name being spoken.
+    field->setCursorPosition(0);
+    return field;
 }
 
 TBitBtn *bitBtn(TBitBtnKind kind, const QString &caption, QRect geometry, QWidget *parent)
@@ -66,6 +77,19 @@ bool producesCharacter(const QKeyEvent *event)
     default:
         return !event->text().isEmpty();
     }
+}
+
+// A modal window blocks the keyboard and the mouse, but not a press that
+// comes another way: a screen reader's action, a click queued before the
+// window opened. Such a press does nothing either, so that no second box
+// opens over the first, nothing changes under it, and the program does not
+// close under it.
+template<typename Handler> auto whenNotBlocked(const QWidget *window, Handler handler)
+{
+    return Guarded([window, handler] {
+        if (!BlockedByModalWindow(window))
+            handler();
+    });
 }
 
 } // namespace
@@ -104,13 +128,12 @@ void TForm1::createControls()
     Label1 = label("a = ", QPoint(8, 45), GroupBox1);
     Label2 = label("b =", QPoint(8, 75), GroupBox1);
     Label3 = label("c =", QPoint(8, 105), GroupBox1);
-    Edit1 = edit(QRect(48, 40, 140, 28), GroupBox1);
-    Edit2 = edit(QRect(48, 70, 140, 28), GroupBox1);
-    Edit3 = edit(QRect(48, 100, 140, 28), GroupBox1);
+    Edit1 = coefficientField(QRect(48, 40, 140, 28), GroupBox1);
+    Edit2 = coefficientField(QRect(48, 70, 140, 28), GroupBox1);
+    Edit3 = coefficientField(QRect(48, 100, 140, 28), GroupBox1);
     Label4 = label("D = b^2-4ac", QPoint(8, 40), GroupBox2);
     Label5 = label("D =", QPoint(8, 75), GroupBox2);
-    Edit4 = edit(QRect(40, 70, 150, 28), GroupBox2);
-    Edit4->setEnabled(false);
+    Edit4 = edit<TResultEdit>(QRect(40, 70, 150, 28), GroupBox2);
     Label6 = label(" ", QPoint(8, 40), GroupBox3);
     Label7 = label(" ", QPoint(8, 75), GroupBox3);
     Label8 = label(" ", QPoint(8, 105), GroupBox3);
@@ -148,10 +171,10 @@ void TForm1::connectHandlers()
     // The key filter, Edit1KeyPress, sees every key of the three fields first.
     for (TEdit *field : { Edit1, Edit2, Edit3 })
         field->installEventFilter(this);
-    connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { close(); }));
-    connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
-    connect(BitBtn3, &QPushButton::clicked, this, Guarded([this] { BitBtn3Click(); }));
-    connect(BitBtn4, &QPushButton::clicked, this, Guarded([this] { BitBtn4Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, whenNotBlocked(this, [this] { close(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, whenNotBlocked(this, [this] { BitBtn2Click(); }));
+    connect(BitBtn3, &QPushButton::clicked, this, whenNotBlocked(this, [this] { BitBtn3Click(); }));
+    connect(BitBtn4, &QPushButton::clicked, this, whenNotBlocked(this, [this] { BitBtn4Click(); }));
 }
 
 std::string TForm1::Edit1Text() const

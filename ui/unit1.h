@@ -53,7 +53,7 @@ public:
     TEdit *Edit3;
     TLabel *Label4;
     TLabel *Label5;
-    TEdit *Edit4;
+    TResultEdit *Edit4;
     TLabel *Label6;
     TLabel *Label7;
     TLabel *Label8;

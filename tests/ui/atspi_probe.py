@@ -12,6 +12,14 @@ display server.
     atspi_probe.py text NAME                prints the text of the field named NAME
     atspi_probe.py description NAME         prints the description of the object NAME
     atspi_probe.py alert-text               prints the texts of the alert (error box)
+    atspi_probe.py applications             prints how many applications of the program's
+                                            name are on the bus
+    atspi_probe.py alerts                   prints how many alerts (error boxes) show
+    atspi_probe.py press NAME               does the button NAME's action, as a screen reader does
+    atspi_probe.py write KIND NAME HOW TEXT writes TEXT into the field or label (KIND) NAME,
+                                            HOW being set-contents or insert; prints
+                                            "written" if the call says so or the text
+                                            changed, else "refused"
 
 Each waits up to 20 seconds for its object and fails (status 1) without it.
 """
@@ -59,7 +67,7 @@ def is_window(name):
     return lambda a: a.name == name and a.getRole() in roles and showing(a)
 
 
-def main(command, argument=None):
+def main(command, argument=None, *rest):
     if command == "window":
         wait_for(is_window(argument), f"window {argument!r}")
     elif command == "active":
@@ -86,6 +94,37 @@ def main(command, argument=None):
         alert = wait_for(lambda a: a.getRole() == pyatspi.ROLE_ALERT and showing(a), "alert")
         labels = pyatspi.findAllDescendants(alert, lambda a: a.getRole() == pyatspi.ROLE_LABEL)
         print(" ".join(label.name for label in labels))
+    elif command == "applications":
+        print(sum(1 for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == APPLICATION))
+    elif command == "alerts":
+        application = program()
+        alerts = [] if application is None else pyatspi.findAllDescendants(
+            application, lambda a: a.getRole() == pyatspi.ROLE_ALERT and showing(a))
+        print(len(alerts))
+    elif command == "press":
+        button = wait_for(lambda a: a.name == argument and a.getRole() == pyatspi.ROLE_PUSH_BUTTON,
+                          f"button {argument!r}")
+        button.queryAction().doAction(0)
+    elif command == "write":
+        name, how, text = rest
+        role = {"field": pyatspi.ROLE_TEXT, "label": pyatspi.ROLE_LABEL}[argument]
+        target = wait_for(lambda a: a.name == name and a.getRole() == role, f"{argument} {name!r}")
+
+        def shown():
+            try:
+                readable = target.queryText()
+                return readable.getText(0, readable.characterCount)
+            except NotImplementedError:
+                return target.name
+        before = shown()
+        try:
+            editable = target.queryEditableText()
+            done = (editable.setTextContents(text) if how == "set-contents"
+                    else editable.insertText(0, text, len(text)))
+        except NotImplementedError:  # no editable-text interface
+            done = False
+        time.sleep(0.3)
+        print("written" if done or shown() != before else "refused")
     else:
         sys.exit(__doc__)
 

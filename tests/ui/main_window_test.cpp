@@ -590,7 +590,7 @@ void MainWindowTest::clearEmptiesEverythingAndKeepsTheFocus()
     QTest::keyClick(form->Edit3, Qt::Key_Return);
     form->Edit2->setFocus();
     form->BitBtn4Click();
-    for (QLineEdit *field : { form->Edit1, form->Edit2, form->Edit3, form->Edit4 })
+    for (QLineEdit *field : { form->Edit1, form->Edit2, form->Edit3, static_cast<TEdit *>(form->Edit4) })
         QCOMPARE(field->text(), QString());
     for (QLabel *label : { form->Label6, form->Label7, form->Label8 })
         QCOMPARE(label->text(), QString());
