@@ -11,7 +11,9 @@ namespace solver {
 // The display text of a result, with the current DecimalSeparator().
 //
 // The value is first reduced to the 18 significant decimal digits nearest to
-// its exact binary value, 0.d1...d18 times ten to the e. That digit string is
+// its exact binary value, 0.d1...d18 times ten to the e; a value exactly
+// halfway between two such strings takes the one whose d18 is even (round
+// half to even, as C's printf rounds). That digit string is
 // then cut after four decimals (position e + 4) and rounded there half away
 // from zero — on the decimal string, not on the binary value: a value just
 // below 0.00005 whose 18 digits already read 5000... shows as 0,0001.
