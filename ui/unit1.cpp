@@ -6,6 +6,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/modal_dialog.h"
+#include "ui/on_screen.h"
 #include "ui/report_error.h"
 #include "ui/startup_marks.h"
 
@@ -107,7 +108,8 @@ TForm1::TForm1(QWidget *parent)
     // The designed outer size 740 × 230 is this client area inside a
     // classic frame; the window manager adds its own frame around it.
     resize(732, 203);
-    move(205, 125);
+    // The designed frame corner, where the window fits there.
+    PlaceOnScreen(*this, QPoint(205, 125), QMargins(4, 23, 4, 4));
     createControls();
     StartupMark("other controls");
     setTabOrder();

@@ -6,6 +6,7 @@
 
 #include "ui/jpeg_picture.h"
 #include "ui/modal_dialog.h"
+#include "ui/on_screen.h"
 
 #include "resources/generator/statement_text.h"
 
@@ -84,7 +85,8 @@ int TAboutBox::ShowModal()
         // Placed again by its client area, which X11 window managers all
         // read alike; given as the frame's place, icewm would take it for
         // the client's and show the dialog a title bar lower each time.
-        setGeometry(m_lastClientArea);
+        // Kept on the screen, which may have changed since.
+        setGeometry(clientAreaKeptOnScreen());
     }
     OKButton->setFocus();
     return ExecApplicationModal(*this);
@@ -106,9 +108,23 @@ void TAboutBox::centreOnScreen(QWidget *activeWindow)
          area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
+QRect TAboutBox::clientAreaKeptOnScreen() const
+{
+    const QRect frame = m_lastClientArea.marginsAdded(m_lastFrame);
+    const QScreen *screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return m_lastClientArea;
+    return KeptOnScreen(frame, screen->availableGeometry()).marginsRemoved(m_lastFrame);
+}
+
 void TAboutBox::done(int result)
 {
     m_lastClientArea = clientAreaOnScreen();
+    const QRect outer = frameGeometry(), inner = geometry();
+    m_lastFrame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
     QDialog::done(result);
 }
 

@@ -41,7 +41,9 @@ protected:
 private:
     void centreOnScreen(QWidget *activeWindow);
     QRect clientAreaOnScreen() const;
-    // Where the client area stood when the dialog last closed; none before
-    // its first showing.
+    QRect clientAreaKeptOnScreen() const;
+    // Where the client area stood when the dialog last closed, and the
+    // window manager's frame around it; none before its first showing.
     QRect m_lastClientArea;
+    QMargins m_lastFrame;
 };

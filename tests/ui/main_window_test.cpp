@@ -10,6 +10,7 @@
 #include "window_buttons.h"
 
 #include "ui/application.h"
+#include "ui/on_screen.h"
 #include "ui/report_error.h"
 #include "ui/unit1.h"
 
@@ -81,6 +82,9 @@ private Q_SLOTS:
     void longestVerdictFitsItsGroupBox();
     void fieldsAreNamedByTheirLabels();
     void followsTheDesktopLook();
+    void keptOnScreen_data();
+    void keptOnScreen();
+    void windowIsOnTheScreen();
     void contrastRatio_data();
     void contrastRatio();
     void discriminantReadsAtFourAndAHalfToOne_data();
@@ -210,6 +214,58 @@ void MainWindowTest::followsTheDesktopLook()
              desktop.color(QPalette::WindowText));
     if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == u"qt6ct") // set up dark
         QVERIFY(desktop.color(QPalette::Button).lightness() < 100);
+}
+
+void MainWindowTest::keptOnScreen_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("placed");
+    const QSize designed(740, 230);
+    QTest::newRow("fits: as asked")      << QRect({ 205, 125 }, designed) << QRect(0, 0, 1280, 1024) << QPoint(205, 125);
+    QTest::newRow("800 × 600")           << QRect({ 205, 125 }, designed) << QRect(0, 0, 800, 600)   << QPoint(60, 125);
+    QTest::newRow("150 % of 1280")       << QRect({ 205, 125 }, designed) << QRect(0, 0, 853, 682)   << QPoint(113, 125);
+    QTest::newRow("wider than the area") << QRect({ 205, 125 }, designed) << QRect(0, 0, 640, 512)   << QPoint(0, 125);
+    QTest::newRow("below the bottom")    << QRect({ 205, 500 }, designed) << QRect(0, 0, 800, 600)   << QPoint(60, 370);
+    QTest::newRow("higher than the area")<< QRect({ 205, 125 }, designed) << QRect(0, 0, 1280, 200)  << QPoint(205, 0);
+    QTest::newRow("left of the area")    << QRect({ -50, -9 }, designed)  << QRect(0, 0, 1280, 1024) << QPoint(0, 0);
+    // A panel takes the top 32 pixels and a second screen starts at 1280.
+    QTest::newRow("beside a panel")      << QRect({ 205, 10 }, designed)  << QRect(1280, 32, 800, 568) << QPoint(1280, 32);
+    QTest::newRow("exactly fitting")     << QRect({ 60, 370 }, designed)  << QRect(0, 0, 800, 600)   << QPoint(60, 370);
+}
+
+void MainWindowTest::keptOnScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, placed);
+    QCOMPARE(KeptOnScreen(frame, available), QRect(placed, frame.size()));
+}
+
+// The real window on this screen, as the window manager framed it: at the
+// designed corner where it fits, else whole on the screen, moved no more
+// than the least move plus the difference between the frame it was placed
+// with (the classic one) and the window manager's.
+void MainWindowTest::windowIsOnTheScreen()
+{
+    const QRect available = form->screen()->availableGeometry();
+    QTest::qWait(200);
+    const QRect frame = form->frameGeometry();
+    const QRect designed(QPoint(205, 125), frame.size());
+    const QString where = QString("frame %1 × %2 at %3,%4 on %5 × %6")
+                                  .arg(frame.width()).arg(frame.height()).arg(frame.x())
+                                  .arg(frame.y()).arg(available.width()).arg(available.height());
+    if (available.contains(designed)) {
+        QVERIFY2(qAbs(frame.x() - 205) <= 1 && qAbs(frame.y() - 125) <= 1, qPrintable(where));
+        return;
+    }
+    const QRect least = KeptOnScreen(designed, available);
+    QVERIFY2(qAbs(frame.x() - least.x()) <= 8 && qAbs(frame.y() - least.y()) <= 8, qPrintable(where));
+    if (frame.width() <= available.width())
+        QVERIFY2(frame.left() >= available.left() && frame.right() <= available.right(), qPrintable(where));
+    else
+        QVERIFY2(frame.left() == available.left(), qPrintable(where)); // the title bar's left end
+    QVERIFY2(frame.top() >= available.top(), qPrintable(where));
 }
 
 void MainWindowTest::contrastRatio_data()

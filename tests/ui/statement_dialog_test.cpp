@@ -12,6 +12,7 @@
 #include "ui/jpeg_picture.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
+#include "ui/on_screen.h"
 
 #include "solver/extended_arithmetic.h"
 
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void closes();
     void escapeIsIgnored();
     void firstShownCentredThenWhereItWasMoved();
+    void keptOnTheScreenWhenShownAgain();
     void mainWindowIsUnreachableWhileOpen();
     void showsTitleSubtitleAndPicture();
     void scaledScreensDrawFromTheLargerPicture();
@@ -299,6 +301,34 @@ void StatementDialogTest::firstShownCentredThenWhereItWasMoved()
               [&] {
                   QTRY_COMPARE(aboutBox->frameGeometry().topLeft(), QPoint(40, 50));
                   QCOMPARE(aboutBox->ProductName->text(), QString("Квадратное уравнение"));
+              },
+              [&] { aboutBox->OKButton->click(); });
+}
+
+// Left where the screen now ends (moved partly off it; or the screen has
+// shrunk since), the dialog comes back whole on the screen, moved the least.
+void StatementDialogTest::keptOnTheScreenWhenShownAgain()
+{
+    const QRect available = form->screen()->availableGeometry();
+    QRect framedBefore;
+    whileOpen([&] { aboutBox->ShowModal(); },
+              [&] {
+                  aboutBox->move(available.right() - 100, available.bottom() - 60);
+                  QTest::qWait(300);
+                  framedBefore = aboutBox->frameGeometry();
+              },
+              [&] { aboutBox->OKButton->click(); });
+    whileOpen([&] { aboutBox->ShowModal(); },
+              [&] {
+                  QTRY_VERIFY2(available.contains(aboutBox->frameGeometry()),
+                               qPrintable(QString("frame at %1,%2 on %3 × %4")
+                                                  .arg(aboutBox->frameGeometry().x())
+                                                  .arg(aboutBox->frameGeometry().y())
+                                                  .arg(available.width())
+                                                  .arg(available.height())));
+                  const QRect frame = aboutBox->frameGeometry();
+                  QVERIFY(qAbs(frame.right() - available.right()) <= 2); // the least move
+                  QVERIFY(qAbs(frame.bottom() - available.bottom()) <= 2);
               },
               [&] { aboutBox->OKButton->click(); });
 }
