@@ -49,7 +49,6 @@ public:
     {
         QAccessible::State result = QAccessibleWidget::state();
         result.readOnly = true;
-        result.editable = false;
         return result;
     }
 
@@ -59,7 +58,6 @@ public:
             return field()->text();
         return QAccessibleWidget::text(kind);
     }
-    void setText(QAccessible::Text, const QString &) override { }
 
     QString text(int startOffset, int endOffset) const override
     {

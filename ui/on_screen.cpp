@@ -28,14 +28,17 @@ QRect KeptOnScreen(const QRect &frame, const QRect &available)
                  frame.size());
 }
 
-void PlaceOnScreen(QWidget &window, QPoint frameTopLeft, const QMargins &expectedFrame)
+QRect KeptOnItsScreen(const QRect &frame)
 {
-    const bool framed = window.frameGeometry().size() != window.geometry().size();
-    const QSize frameSize = framed ? window.frameGeometry().size()
-                                   : window.size().grownBy(expectedFrame);
-    const QScreen *screen = QGuiApplication::screenAt(frameTopLeft);
+    const QScreen *screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
-        screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QRect frame(frameTopLeft, frameSize);
-    window.move(screen ? KeptOnScreen(frame, screen->availableGeometry()).topLeft() : frameTopLeft);
+        screen = QGuiApplication::primaryScreen();
+    return screen ? KeptOnScreen(frame, screen->availableGeometry()) : frame;
+}
+
+QMargins FrameMargins(const QWidget &window)
+{
+    const QRect outer = window.frameGeometry(), inner = window.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }

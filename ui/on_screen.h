@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QMargins>
-#include <QPoint>
 #include <QRect>
 
 class QWidget;
@@ -19,8 +18,11 @@ class QWidget;
 //   frame 740 × 230 at 205,125 on  640 ×  512 ->    0,125   (wider than the screen)
 QRect KeptOnScreen(const QRect &frame, const QRect &available);
 
-// Places a top-level window so that its frame's top-left corner is at
-// frameTopLeft, or as near as KeptOnScreen allows on the screen there.
-// The frame is the window manager's when the window has been shown, else
-// `expectedFrame` around the client area.
-void PlaceOnScreen(QWidget &window, QPoint frameTopLeft, const QMargins &expectedFrame);
+// KeptOnScreen on the screen the frame's centre is on, or the primary screen
+// when it is on none (the screen it stood on is gone, or it was off all of
+// them). The frame as it is when there is no screen at all.
+QRect KeptOnItsScreen(const QRect &frame);
+
+// The window manager's frame around a top-level window, as Qt last knew it;
+// Qt keeps it while the window is hidden. None before the first showing.
+QMargins FrameMargins(const QWidget &window);

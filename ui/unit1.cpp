@@ -106,10 +106,12 @@ TForm1::TForm1(QWidget *parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     // The designed outer size 740 × 230 is this client area inside a
-    // classic frame; the window manager adds its own frame around it.
+    // classic frame; the window manager adds its own frame around it, which
+    // is not known before the window shows. The frame's corner goes to the
+    // designed 205, 125 where the window fits there.
     resize(732, 203);
-    // The designed frame corner, where the window fits there.
-    PlaceOnScreen(*this, QPoint(205, 125), QMargins(4, 23, 4, 4));
+    const QMargins classicFrame(4, 23, 4, 4);
+    move(KeptOnItsScreen(QRect(QPoint(205, 125), size().grownBy(classicFrame))).topLeft());
     createControls();
     StartupMark("other controls");
     setTabOrder();

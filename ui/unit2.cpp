@@ -96,13 +96,13 @@ int TAboutBox::ShowModal()
 // known from the window that opens the dialog.
 void TAboutBox::centreOnScreen(QWidget *activeWindow)
 {
-    QSize frame(0, 0);
+    QMargins frame;
     QScreen *screen = QGuiApplication::primaryScreen();
     if (activeWindow) {
-        frame = activeWindow->frameGeometry().size() - activeWindow->geometry().size();
+        frame = FrameMargins(*activeWindow);
         screen = activeWindow->screen();
     }
-    const QSize outer = size() + frame;
+    const QSize outer = size().grownBy(frame);
     const QRect area = screen ? screen->geometry() : QRect(0, 0, outer.width(), outer.height());
     move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
          area.y() + std::max(0, (area.height() - outer.height()) / 2));
@@ -110,21 +110,13 @@ void TAboutBox::centreOnScreen(QWidget *activeWindow)
 
 QRect TAboutBox::clientAreaKeptOnScreen() const
 {
-    const QRect frame = m_lastClientArea.marginsAdded(m_lastFrame);
-    const QScreen *screen = QGuiApplication::screenAt(frame.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return m_lastClientArea;
-    return KeptOnScreen(frame, screen->availableGeometry()).marginsRemoved(m_lastFrame);
+    const QMargins frame = FrameMargins(*this);
+    return KeptOnItsScreen(m_lastClientArea.marginsAdded(frame)).marginsRemoved(frame);
 }
 
 void TAboutBox::done(int result)
 {
     m_lastClientArea = clientAreaOnScreen();
-    const QRect outer = frameGeometry(), inner = geometry();
-    m_lastFrame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
     QDialog::done(result);
 }
 

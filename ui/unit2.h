@@ -42,8 +42,7 @@ private:
     void centreOnScreen(QWidget *activeWindow);
     QRect clientAreaOnScreen() const;
     QRect clientAreaKeptOnScreen() const;
-    // Where the client area stood when the dialog last closed, and the
-    // window manager's frame around it; none before its first showing.
+    // Where the client area stood when the dialog last closed; none before
+    // its first showing.
     QRect m_lastClientArea;
-    QMargins m_lastFrame;
 };

@@ -319,7 +319,6 @@ void MainWindowTest::discriminantReadsAtFourAndAHalfToOne()
     QTest::qWait(50); // the change reaches the windows through their event queue
     form->SetEdit4Text("-1234567,0000");
     QVERIFY(!form->Edit4->isEnabled());
-    QCOMPARE(form->Edit4->focusPolicy() == Qt::NoFocus || !form->Edit4->isEnabled(), true);
     const QImage shown = form->grab(QRect(form->Edit4->mapTo(form.get(), QPoint(0, 0)),
                                           form->Edit4->size()))
                                  .toImage();
@@ -646,7 +645,8 @@ void MainWindowTest::clearEmptiesEverythingAndKeepsTheFocus()
     QTest::keyClick(form->Edit3, Qt::Key_Return);
     form->Edit2->setFocus();
     form->BitBtn4Click();
-    for (QLineEdit *field : { form->Edit1, form->Edit2, form->Edit3, static_cast<TEdit *>(form->Edit4) })
+    QLineEdit *const fields[] = { form->Edit1, form->Edit2, form->Edit3, form->Edit4 };
+    for (QLineEdit *field : fields)
         QCOMPARE(field->text(), QString());
     for (QLabel *label : { form->Label6, form->Label7, form->Label8 })
         QCOMPARE(label->text(), QString());
