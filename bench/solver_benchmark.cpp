@@ -8,6 +8,12 @@
 #include "solver/format_result_number.h"
 #include "solver/parse_coefficient.h"
 #include "solver/quadratic_solver.h"
+#if QUADRATIC_BENCH_X87
+#include "solver/x87_rounding.h"
+#endif
+#if QUADRATIC_BENCH_SOFTWARE
+#include "solver/software_rounding.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +26,7 @@ namespace {
 const std::string kShort = "12,5";
 const std::string kNineteenDigits = "1234567890,123456789";
 const std::string kFiveThousandDigits = "0," + std::string(4999, '7');
+constexpr solver::Extended kMinusGoldenRatio = solver::Extended::FromBits(0xBFFF, 0xCF1BBCDCBFA53E0B);
 
 void ParseCoefficientText(benchmark::State &state, const std::string &text)
 {
@@ -46,7 +53,7 @@ BENCHMARK_CAPTURE(GlibcStrtold, five_thousand_digits, kFiveThousandDigits);
 void FormatResultNumberValue(benchmark::State &state)
 {
     solver::SetDecimalSeparator(",");
-    volatile long double value = -1.6180339887498948482L;
+    const solver::Extended value = kMinusGoldenRatio;
     for (auto _ : state)
         benchmark::DoNotOptimize(solver::FormatResultNumber(value));
 }
@@ -54,7 +61,7 @@ BENCHMARK(FormatResultNumberValue);
 
 void GlibcSnprintf(benchmark::State &state)
 {
-    volatile long double value = -1.6180339887498948482L;
+    volatile long double value = -1.6180339887498948482L; // on x86 only, as glibc's %Le
     char text[64];
     for (auto _ : state) {
         std::snprintf(text, sizeof text, "%.17Le", value);
@@ -86,6 +93,53 @@ void SolveQuadraticAction(benchmark::State &state)
     }
 }
 BENCHMARK(SolveQuadraticAction);
+
+// The two ways of rounding side by side, one operation each: what the choice
+// between the x87 and MPFR costs.
+template <typename Way>
+void RoundedQuotient(benchmark::State &state)
+{
+    solver::Extended dividend = solver::Extended::FromInteger(1);
+    const solver::Extended divisor = kMinusGoldenRatio;
+    for (auto _ : state) {
+        dividend = Way::Quotient(dividend, divisor);
+        benchmark::DoNotOptimize(dividend);
+    }
+}
+
+template <typename Way>
+void RoundedSquareRoot(benchmark::State &state)
+{
+    const solver::Extended value = solver::Extended::FromInteger(2);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Way::SquareRoot(value));
+}
+
+template <typename Way>
+void EighteenDigits(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Way::NearestDigits(kMinusGoldenRatio));
+}
+
+template <typename Way>
+void DecimalText(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Way::FromDecimalText("12345678901234567890123e-22"));
+}
+
+#define ROUNDING_BENCHMARKS(Way)                 \
+    BENCHMARK_TEMPLATE(RoundedQuotient, Way);    \
+    BENCHMARK_TEMPLATE(RoundedSquareRoot, Way);  \
+    BENCHMARK_TEMPLATE(EighteenDigits, Way);     \
+    BENCHMARK_TEMPLATE(DecimalText, Way)
+#if QUADRATIC_BENCH_X87
+ROUNDING_BENCHMARKS(solver::X87Rounding);
+#endif
+#if QUADRATIC_BENCH_SOFTWARE
+ROUNDING_BENCHMARKS(solver::SoftwareRounding);
+#endif
 
 } // namespace
 

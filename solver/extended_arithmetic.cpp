@@ -5,99 +5,86 @@
 #include "solver/extended_arithmetic.h"
 
 #include "solver/errors.h"
-
-#include <cfenv>
-#include <cmath>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
-#endif
+#include "solver/rounding_path.h"
 
 namespace solver {
 
 namespace {
 
-bool isFinite(long double value)
-{
-    return std::isfinite(value);
-}
-
 // Every operation ends here: the result of finite operands is either a value
 // or one of the faults.
-long double checkedResult(long double result, bool operandsFinite)
+Extended checkedResult(Extended result, bool operandsFinite)
 {
-    if (std::isnan(result))
+    if (result.IsNaN())
         throw EInvalidOp();
-    if (std::isinf(result) && operandsFinite)
+    if (result.IsInfinite() && operandsFinite)
         throw EOverflow();
     return result;
 }
 
-void rejectNotANumber(long double value)
+void rejectNotANumber(Extended value)
 {
-    if (std::isnan(value))
+    if (value.IsNaN())
         throw EInvalidOp();
+}
+
+bool bothFinite(Extended left, Extended right)
+{
+    return left.IsFinite() && right.IsFinite();
 }
 
 } // namespace
 
-long double Multiply(long double left, long double right)
+Extended Multiply(Extended left, Extended right)
 {
     rejectNotANumber(left);
     rejectNotANumber(right);
-    return checkedResult(left * right, isFinite(left) && isFinite(right));
+    return checkedResult(RoundingPath::Product(left, right), bothFinite(left, right));
 }
 
-long double Add(long double left, long double right)
+Extended Add(Extended left, Extended right)
 {
     rejectNotANumber(left);
     rejectNotANumber(right);
-    return checkedResult(left + right, isFinite(left) && isFinite(right));
+    return checkedResult(RoundingPath::Sum(left, right), bothFinite(left, right));
 }
 
-long double Subtract(long double left, long double right)
+Extended Subtract(Extended left, Extended right)
 {
     rejectNotANumber(left);
     rejectNotANumber(right);
-    return checkedResult(left - right, isFinite(left) && isFinite(right));
+    return checkedResult(RoundingPath::Difference(left, right), bothFinite(left, right));
 }
 
-long double Negate(long double value)
+Extended Negate(Extended value)
 {
     rejectNotANumber(value);
-    return -value;
+    return value.Negated();
 }
 
-long double Divide(long double dividend, long double divisor)
+Extended Divide(Extended dividend, Extended divisor)
 {
     rejectNotANumber(dividend);
     rejectNotANumber(divisor);
-    if (divisor == 0.0L) {
-        if (dividend == 0.0L)
+    if (divisor.IsZero()) {
+        if (dividend.IsZero())
             throw EInvalidOp();
         throw EZeroDivide();
     }
-    return checkedResult(dividend / divisor, isFinite(dividend) && isFinite(divisor));
+    return checkedResult(RoundingPath::Quotient(dividend, divisor), bothFinite(dividend, divisor));
 }
 
-long double SquareRoot(long double value)
+Extended SquareRoot(Extended value)
 {
     rejectNotANumber(value);
-    if (value < 0.0L) // -0 is not below zero: its root is -0, as on the x87
+    if (value.IsNegative() && !value.IsZero()) // the root of -0 is -0, as on the x87
         throw EInvalidOp();
-    return std::sqrt(value);
+    return RoundingPath::SquareRoot(value);
 }
 
 void SetArithmeticEnvironment()
 {
-#if defined(__x86_64__) || defined(__i386__)
-    // 0x037F: 64-bit precision, round to nearest, all six exceptions masked
-    // (faults are detected in software).
-    fpu_control_t controlWord = _FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM
-            | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM | 0x0040;
-    _FPU_SETCW(controlWord);
-#endif
-    std::fesetround(FE_TONEAREST);
+    RoundingPath::SetEnvironment();
 }
 
 } // namespace solver

@@ -4,9 +4,12 @@
 
 #pragma once
 
+#include "solver/extended.h"
+
 namespace solver {
 
-// Checked arithmetic on the 80-bit extended format (long double on x86).
+// Checked arithmetic on the 80-bit extended format, with the x87's bits on
+// every CPU (the build's RoundingPath computes them).
 //
 // Each function is exactly one extended operation, rounded to nearest with
 // ties to even. Faults are found from the operands and the result, never from
@@ -21,20 +24,21 @@ namespace solver {
 //   Divide(1, 3)       -> 0.333...  (nearest extended value)
 //   Divide(1, 0)       -> throws EZeroDivide
 //   Divide(0, 0)       -> throws EInvalidOp
-//   Multiply(1e3000L, 1e3000L) -> throws EOverflow
-//   Multiply(1e-3000L, 1e-3000L) -> 0
-long double Multiply(long double left, long double right);
-long double Add(long double left, long double right);
-long double Subtract(long double left, long double right);
-long double Negate(long double value);
-long double Divide(long double dividend, long double divisor);
-long double SquareRoot(long double value);
+//   Multiply(1e3000, 1e3000)   -> throws EOverflow
+//   Multiply(1e-3000, 1e-3000) -> 0
+Extended Multiply(Extended left, Extended right);
+Extended Add(Extended left, Extended right);
+Extended Subtract(Extended left, Extended right);
+Extended Negate(Extended value);
+Extended Divide(Extended dividend, Extended divisor);
+Extended SquareRoot(Extended value);
 
-// Puts the processor into the environment the arithmetic above assumes:
-// x87 precision control of 64 significand bits, round to nearest, every
-// exception masked (faults are detected in software, see above), and SSE
-// rounding to nearest as well. Called once by the program entry before any
-// computation.
+// Puts the calling thread into the environment the arithmetic above assumes.
+// With the x87: precision control of 64 significand bits, round to nearest,
+// every exception masked (faults are detected in software, see above), and
+// SSE rounding to nearest as well. With MPFR: the format's exponent range.
+// Called by the program entry before any computation, and by any other
+// thread before it computes.
 void SetArithmeticEnvironment();
 
 } // namespace solver

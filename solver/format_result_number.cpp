@@ -5,12 +5,11 @@
 #include "solver/format_result_number.h"
 
 #include "solver/decimal_separator.h"
+#include "solver/rounding_path.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <locale.h>
 
 namespace solver {
 
@@ -28,35 +27,13 @@ struct DecimalDigits
     int exponent = 0;
 };
 
-locale_t cLocale()
+DecimalDigits nearestDecimalDigits(Extended value)
 {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-// glibc's printf converts the exact binary value and rounds to nearest; it
-// follows the thread's LC_NUMERIC, hence the C locale around it.
-DecimalDigits nearestDecimalDigits(long double value)
-{
-    std::array<char, 64> text {};
-    const locale_t previous = uselocale(cLocale());
-    std::snprintf(text.data(), text.size(), "%.*Le", kSignificantDigits - 1, value);
-    uselocale(previous);
-
-    // "[-]d.ddddddddddddddddde[+-]x..."
+    const EighteenDigits nearest = RoundingPath::NearestDigits(value);
     DecimalDigits result;
-    const char *cursor = text.data();
-    if (*cursor == '-') {
-        result.negative = true;
-        ++cursor;
-    }
-    result.digits.reserve(kSignificantDigits);
-    result.digits += *cursor++;
-    ++cursor; // the point
-    while (*cursor != 'e')
-        result.digits += *cursor++;
-    ++cursor;
-    result.exponent = static_cast<int>(std::strtol(cursor, nullptr, 10)) + 1;
+    result.negative = value.IsNegative();
+    result.digits.assign(nearest.digits.begin(), nearest.digits.end());
+    result.exponent = nearest.exponent;
     return result;
 }
 
@@ -131,13 +108,13 @@ std::string fixedText(const DecimalDigits &number)
 
 } // namespace
 
-std::string FormatResultNumber(long double value)
+std::string FormatResultNumber(Extended value)
 {
-    if (std::isnan(value))
+    if (value.IsNaN())
         return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
-    if (value == 0.0L)
+    if (value.IsInfinite())
+        return value.IsNegative() ? "-INF" : "INF";
+    if (value.IsZero())
         return zeroText();
 
     DecimalDigits number = nearestDecimalDigits(value);

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "solver/extended.h"
+
 #include <string>
 
 namespace solver {
@@ -30,6 +32,6 @@ namespace solver {
 //
 // Results are always finite; should an infinity or not-a-number ever arrive,
 // it shows as "INF", "-INF" or "NAN" rather than as garbage.
-std::string FormatResultNumber(long double value);
+std::string FormatResultNumber(Extended value);
 
 } // namespace solver

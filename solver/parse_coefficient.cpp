@@ -6,13 +6,10 @@
 
 #include "solver/decimal_separator.h"
 #include "solver/errors.h"
+#include "solver/rounding_path.h"
 
 #include <array>
-#include <clocale>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace solver {
@@ -127,12 +124,6 @@ private:
     std::size_t m_position = 0;
 };
 
-locale_t cLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
 // Decimal exponents of the leading digit beyond which the value surely
 // overflows (above 1.19e4932) or surely rounds to zero (below 3.6e-4951).
 constexpr std::int64_t kSurelyOverflows = 4940;
@@ -141,20 +132,21 @@ constexpr std::int64_t kSurelyZero = -4960;
 constexpr std::size_t kExactIntegerDigits = 19; // below 2^64: exact in the format
 constexpr int kExactPowersOfTen = 27; // 5^27 < 2^64: 10^27 is exact in the format
 
-constexpr std::array<long double, kExactPowersOfTen + 1> exactPowersOfTen()
+// 10^k = 5^k * 2^k, and 5^k has at most 64 bits.
+constexpr std::array<Extended, kExactPowersOfTen + 1> exactPowersOfTen()
 {
-    std::array<long double, kExactPowersOfTen + 1> powers {};
-    long double power = 1;
-    for (auto &entry : powers) {
-        entry = power;
-        power *= 10;
+    std::array<Extended, kExactPowersOfTen + 1> powers {};
+    std::uint64_t powerOfFive = 1;
+    for (int k = 0; k <= kExactPowersOfTen; ++k) {
+        powers[static_cast<std::size_t>(k)] = Extended::FromInteger(powerOfFive).TimesPowerOfTwo(k);
+        powerOfFive *= 5;
     }
     return powers;
 }
 
 // An exact integer times or divided by an exact power of ten is one correctly
 // rounded operation: the common short texts need no string conversion.
-bool roundShortNumber(const DecimalNumber &number, long double &value)
+bool roundShortNumber(const DecimalNumber &number, Extended &value)
 {
     if (number.digits.size() > kExactIntegerDigits || number.exponent10 > kExactPowersOfTen
         || number.exponent10 < -kExactPowersOfTen)
@@ -163,21 +155,21 @@ bool roundShortNumber(const DecimalNumber &number, long double &value)
     for (char digit : number.digits)
         integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
     static constexpr auto powers = exactPowersOfTen();
-    const auto significand = static_cast<long double>(integer);
-    const long double magnitude = number.exponent10 >= 0
-            ? significand * powers[static_cast<std::size_t>(number.exponent10)]
-            : significand / powers[static_cast<std::size_t>(-number.exponent10)];
-    value = number.negative ? -magnitude : magnitude;
+    const Extended significand = Extended::FromInteger(integer);
+    const Extended magnitude = number.exponent10 >= 0
+            ? RoundingPath::Product(significand, powers[static_cast<std::size_t>(number.exponent10)])
+            : RoundingPath::Quotient(significand,
+                                     powers[static_cast<std::size_t>(-number.exponent10)]);
+    value = number.negative ? magnitude.Negated() : magnitude;
     return true;
 }
 
-// Rounds the number to the extended format; false on overflow. glibc's
-// strtold is correctly rounded for any number of digits; it only ever sees
-// the canonical text made here, in the C locale.
-bool roundToExtended(const DecimalNumber &number, long double &value)
+// Rounds the number to the extended format; false on overflow. The rounding
+// path only ever sees the canonical text made here.
+bool roundToExtended(const DecimalNumber &number, Extended &value)
 {
     if (number.digits.empty()) {
-        value = number.negative ? -0.0L : 0.0L;
+        value = Extended::Zero(number.negative);
         return true;
     }
     const std::int64_t leadingExponent
@@ -185,7 +177,7 @@ bool roundToExtended(const DecimalNumber &number, long double &value)
     if (leadingExponent > kSurelyOverflows)
         return false;
     if (leadingExponent < kSurelyZero) {
-        value = number.negative ? -0.0L : 0.0L;
+        value = Extended::Zero(number.negative);
         return true;
     }
     if (roundShortNumber(number, value))
@@ -197,17 +189,17 @@ bool roundToExtended(const DecimalNumber &number, long double &value)
     canonical += number.digits;
     canonical += 'e';
     canonical += std::to_string(number.exponent10);
-    value = strtold_l(canonical.c_str(), nullptr, cLocale());
-    return std::isfinite(value);
+    value = RoundingPath::FromDecimalText(canonical.c_str());
+    return value.IsFinite();
 }
 
 } // namespace
 
-long double ParseCoefficient(std::string_view text)
+Extended ParseCoefficient(std::string_view text)
 {
     DecimalNumber number;
     CoefficientReader reader(text, DecimalSeparator());
-    long double value = 0;
+    Extended value;
     if (!reader.read(number) || !roundToExtended(number, value))
         throw EConvertError(text);
     return value;

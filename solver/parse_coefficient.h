@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "solver/extended.h"
+
 #include <string_view>
 
 namespace solver {
@@ -33,6 +35,6 @@ namespace solver {
 //
 // Throws EConvertError, quoting the whole text, for an invalid text or a
 // value too large for the format.
-long double ParseCoefficient(std::string_view text);
+Extended ParseCoefficient(std::string_view text);
 
 } // namespace solver

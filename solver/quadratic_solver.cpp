@@ -16,7 +16,7 @@ namespace {
 // it gets; nothing reads them between runs.
 struct SolverValues
 {
-    long double A = 0, B = 0, C = 0, D = 0, X1 = 0, X2 = 0;
+    Extended A, B, C, D, X1, X2;
     std::string Verdict;
 };
 
@@ -26,23 +26,27 @@ SolverValues &values()
     return solverValues;
 }
 
-TRootsKind classify(long double discriminant)
+// D is never a not-a-number here: that would have been EInvalidOp.
+TRootsKind classify(Extended discriminant)
 {
-    if (discriminant > 0.0L)
-        return TRootsKind::rkTwoRoots;
-    if (discriminant >= 0.0L)
+    if (discriminant.IsZero())
         return TRootsKind::rkDoubleRoot;
-    return TRootsKind::rkNoRoots;
+    if (discriminant.IsNegative())
+        return TRootsKind::rkNoRoots;
+    return TRootsKind::rkTwoRoots;
 }
+
+constexpr Extended kTwo = Extended::FromInteger(2);
+constexpr Extended kFour = Extended::FromInteger(4);
 
 void showTwoRoots(SolverValues &v, QuadraticControls &controls)
 {
-    long double s = SquareRoot(v.D);
-    long double n = Subtract(Negate(v.B), s);
-    v.X1 = Divide(Divide(n, 2.0L), v.A);
+    Extended s = SquareRoot(v.D);
+    Extended n = Subtract(Negate(v.B), s);
+    v.X1 = Divide(Divide(n, kTwo), v.A);
     s = SquareRoot(v.D);
     n = Add(s, Negate(v.B));
-    v.X2 = Divide(Divide(n, 2.0L), v.A);
+    v.X2 = Divide(Divide(n, kTwo), v.A);
     controls.SetLabel7Text("x1 = " + FormatResultNumber(v.X1));
     controls.SetLabel8Text("x2 = " + FormatResultNumber(v.X2));
     v.Verdict = "Существует 2 корня уравнения! ";
@@ -50,7 +54,7 @@ void showTwoRoots(SolverValues &v, QuadraticControls &controls)
 
 void showDoubleRoot(SolverValues &v, QuadraticControls &controls)
 {
-    v.X1 = Divide(Divide(Negate(v.B), 2.0L), v.A);
+    v.X1 = Divide(Divide(Negate(v.B), kTwo), v.A);
     controls.SetLabel7Text("x  = " + FormatResultNumber(v.X1));
     controls.SetLabel8Text("");
     v.Verdict = "Уравнение имеет 1 кратный корень! ";
@@ -82,9 +86,9 @@ void SolveQuadratic(QuadraticControls &controls)
     v.B = ParseCoefficient(textB);
     v.C = ParseCoefficient(textC);
 
-    const long double t1 = Multiply(v.B, v.B);
-    const long double t2 = Multiply(v.A, 4.0L);
-    const long double t3 = Multiply(t2, v.C);
+    const Extended t1 = Multiply(v.B, v.B);
+    const Extended t2 = Multiply(v.A, kFour);
+    const Extended t3 = Multiply(t2, v.C);
     v.D = Subtract(t1, t3);
     controls.SetEdit4Text(FormatResultNumber(v.D));
 

@@ -4,10 +4,11 @@
 
 #include "separator_fixture.h"
 
+#include "extended_bits.h"
+
 #include "solver/format_result_number.h"
 
 #include <clocale>
-#include <limits>
 #include <string>
 
 using namespace solver;
@@ -16,7 +17,7 @@ namespace {
 
 struct FormatCase
 {
-    long double value;
+    Extended value;
     const char *text;
 };
 
@@ -28,51 +29,51 @@ TEST_F(FormatResultNumberWithComma, FixedFormWithFourDecimals)
 {
     // clang-format off
     const FormatCase cases[] = {
-        { 2.0L / 3,          "0,6667" },
-        { 1.0L / 3,          "0,3333" },
-        { 12.5L,             "12,5000" },
-        { -2.5L,             "-2,5000" },
-        { 1,                 "1,0000" },
-        { 0,                 "0,0000" },
-        { -0.0L,             "0,0000" },   // no sign on zero
-        { -1.0L / 20000,     "-0,0001" },  // 18 digits 500..., rounded half away from zero
-        { -1.0L / 100000,    "0,0000" },   // rounds to zero: the sign goes too
-        { 0.00005L,          "0,0001" },
-        { 0.0000499999L,     "0,0000" },
-        { 0.000049999999999999999999L, "0,0001" }, // 18 digits already read 5000...
-        { 0.99995L,          "1,0000" },   // carry into the integer part
-        { 9999.99995L,       "10000,0000" }, // carry out of the first digit
-        { 0.0001L,           "0,0001" },
-        { 0.00001L,          "0,0000" },   // the cut lies before the first digit
-        { 1e-4000L,          "0,0000" },
-        { std::numeric_limits<long double>::denorm_min(), "0,0000" },
-        { 123456789012345.6789L, "123456789012345,6790" }, // 18 digits, then padded
-        { 1e17L,             "100000000000000000,0000" },  // integer part padded with zeros
-        { 999999999999999999.0L, "999999999999999999,0000" },
-        { -999999999999999999.0L, "-999999999999999999,0000" },
-        { 1.6180339887498948482L, "1,6180" },
+        { Bits(0x3FFE, 0xAAAAAAAAAAAAAAAB),  "0,6667"                    }, // 2 / 3
+        { Bits(0x3FFD, 0xAAAAAAAAAAAAAAAB),  "0,3333"                    }, // 1 / 3
+        { Bits(0x4002, 0xC800000000000000),  "12,5000"                   }, // 12.5
+        { Bits(0xC000, 0xA000000000000000),  "-2,5000"                   }, // -2.5
+        { Integer(1),                        "1,0000"                    },
+        { Integer(0),                        "0,0000"                    },
+        { Extended::Zero(true),              "0,0000"                    }, // no sign on zero
+        { Bits(0xBFF0, 0xD1B71758E219652C),  "-0,0001"                   }, // -1 / 20000: 18 digits 500..., rounded half away from zero
+        { Bits(0xBFEE, 0xA7C5AC471B478423),  "0,0000"                    }, // -1 / 100000: rounds to zero: the sign goes too
+        { Bits(0x3FF0, 0xD1B71758E219652C),  "0,0001"                    }, // 0.00005
+        { Bits(0x3FF0, 0xD1B6FBDC023F8D6E),  "0,0000"                    }, // 0.0000499999
+        { Bits(0x3FF0, 0xD1B71758E219652C),  "0,0001"                    }, // 0.000049999999999999999999: 18 digits already read 5000...
+        { Bits(0x3FFE, 0xFFFCB923A29C779A),  "1,0000"                    }, // 0.99995: carry into the integer part
+        { Bits(0x400C, 0x9C3FFFF2E48E8A72),  "10000,0000"                }, // 9999.99995: carry out of the first digit
+        { Bits(0x3FF1, 0xD1B71758E219652C),  "0,0001"                    }, // 0.0001
+        { Bits(0x3FEE, 0xA7C5AC471B478423),  "0,0000"                    }, // 0.00001: the cut lies before the first digit
+        { Bits(0x0C17, 0x9C3D73864F3805C0),  "0,0000"                    }, // 1e-4000
+        { Bits(0x0000, 0x0000000000000001),  "0,0000"                    }, // denorm_min
+        { Bits(0x402D, 0xE0910C1BBEF35B99),  "123456789012345,6790"      }, // 123456789012345.6789: 18 digits, then padded
+        { Bits(0x4037, 0xB1A2BC2EC5000000),  "100000000000000000,0000"   }, // 1e17: integer part padded with zeros
+        { Bits(0x403A, 0xDE0B6B3A763FFFF0),  "999999999999999999,0000"   }, // 999999999999999999
+        { Bits(0xC03A, 0xDE0B6B3A763FFFF0),  "-999999999999999999,0000"  }, // -999999999999999999
+        { Bits(0x3FFF, 0xCF1BBCDCBFA53E0B),  "1,6180"                    }, // 1.6180339887498948482
     };
     // clang-format on
     for (const FormatCase &c : cases)
-        EXPECT_EQ(FormatResultNumber(c.value), c.text) << static_cast<double>(c.value);
+        EXPECT_EQ(FormatResultNumber(c.value), c.text);
 }
 
 TEST_F(FormatResultNumberWithComma, ShortScientificFromTenToTheEighteenth)
 {
     // clang-format off
     const FormatCase cases[] = {
-        { 1e18L,              "1E0018" },
-        { 1.5e18L,            "1,5E0018" },
-        { -1.5e18L,           "-1,5E0018" },
-        { 1e20L,              "1E0020" },
-        { 999999999999999999.6L, "1E0018" }, // the 18-digit rounding carries past 10^18
-        { 1.23456789012345678901234e23L, "1,23456789012345679E0023" },
-        { 1e4000L,            "1E4000" },
-        { std::numeric_limits<long double>::max(), "1,18973149535723177E4932" },
+        { Bits(0x403A, 0xDE0B6B3A76400000),  "1E0018"                    }, // 1e18
+        { Bits(0x403B, 0xA688906BD8B00000),  "1,5E0018"                  }, // 1.5e18
+        { Bits(0xC03B, 0xA688906BD8B00000),  "-1,5E0018"                 }, // -1.5e18
+        { Bits(0x4041, 0xAD78EBC5AC620000),  "1E0020"                    }, // 1e20
+        { Bits(0x403A, 0xDE0B6B3A763FFFFA),  "1E0018"                    }, // 999999999999999999.6: the 18-digit rounding carries past 10^18
+        { Bits(0x404B, 0xD124D8F8850364B5),  "1,23456789012345679E0023"  }, // 1.23456789012345678901234e23
+        { Bits(0x73E6, 0xD1BA8323FE558C61),  "1E4000"                    }, // 1e4000
+        { Bits(0x7FFE, 0xFFFFFFFFFFFFFFFF),  "1,18973149535723177E4932"  }, // max
     };
     // clang-format on
     for (const FormatCase &c : cases)
-        EXPECT_EQ(FormatResultNumber(c.value), c.text) << static_cast<double>(c.value);
+        EXPECT_EQ(FormatResultNumber(c.value), c.text);
 }
 
 TEST(FormatResultNumberSeparator, UsesTheSettingWhateverTheProcessLocale)
@@ -81,11 +82,11 @@ TEST(FormatResultNumberSeparator, UsesTheSettingWhateverTheProcessLocale)
     const bool haveRussian = std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") != nullptr;
 
     solver::SetDecimalSeparator(".");
-    EXPECT_EQ(FormatResultNumber(12.5L), "12.5000");
-    EXPECT_EQ(FormatResultNumber(1.5e18L), "1.5E0018");
+    EXPECT_EQ(FormatResultNumber(Bits(0x4002, 0xC800000000000000)), "12.5000");
+    EXPECT_EQ(FormatResultNumber(Bits(0x403B, 0xA688906BD8B00000)), "1.5E0018");
     solver::SetDecimalSeparator("\xD9\xAB");
     const std::string arabic = "\xD9\xAB";
-    EXPECT_EQ(FormatResultNumber(-2.25L), "-2" + arabic + "2500");
+    EXPECT_EQ(FormatResultNumber(Bits(0xC000, 0x9000000000000000)), "-2" + arabic + "2500");
 
     std::setlocale(LC_NUMERIC, "C");
     solver::SetDecimalSeparator(".");
@@ -95,7 +96,7 @@ TEST(FormatResultNumberSeparator, UsesTheSettingWhateverTheProcessLocale)
 
 TEST(FormatResultNumberSeparator, NonFiniteValuesShowAsWords)
 {
-    EXPECT_EQ(FormatResultNumber(std::numeric_limits<long double>::infinity()), "INF");
-    EXPECT_EQ(FormatResultNumber(-std::numeric_limits<long double>::infinity()), "-INF");
-    EXPECT_EQ(FormatResultNumber(std::numeric_limits<long double>::quiet_NaN()), "NAN");
+    EXPECT_EQ(FormatResultNumber(Extended::Infinity()), "INF");
+    EXPECT_EQ(FormatResultNumber(Extended::Infinity(true)), "-INF");
+    EXPECT_EQ(FormatResultNumber(Extended::QuietNaN()), "NAN");
 }

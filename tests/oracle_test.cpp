@@ -6,6 +6,7 @@
 // multiple-precision reference set up as the extended format: 64 significand
 // bits, its exponent range, and subnormals.
 #include "separator_fixture.h"
+#include "x87_long_double.h"
 
 #include "solver/errors.h"
 #include "solver/format_result_number.h"
@@ -186,7 +187,7 @@ TEST_F(ExtendedFormatOracle, ParseCoefficientIsCorrectlyRounded)
         }
         zeros += expected == 0;
         long double parsed = 0;
-        ASSERT_NO_THROW(parsed = ParseCoefficient(text)) << text;
+        ASSERT_NO_THROW(parsed = ToLongDouble(ParseCoefficient(text))) << text;
         ASSERT_EQ(parsed, expected) << text;
         ASSERT_EQ(std::signbit(parsed), std::signbit(expected)) << text;
     }
@@ -200,7 +201,7 @@ TEST_F(ExtendedFormatOracle, FormatResultNumberShowsTheNearestEighteenDigits)
     std::mt19937_64 random(kSeed + 1);
     for (int i = 0; i < kCases; ++i) {
         const long double value = randomExtended(random);
-        ASSERT_EQ(FormatResultNumber(value), referenceText(value))
+        ASSERT_EQ(FormatResultNumber(FromLongDouble(value)), referenceText(value))
                 << std::hexfloat << static_cast<double>(value);
     }
 }

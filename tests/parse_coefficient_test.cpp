@@ -4,11 +4,11 @@
 
 #include "separator_fixture.h"
 
+#include "extended_bits.h"
+
 #include "solver/errors.h"
 #include "solver/parse_coefficient.h"
 
-#include <cmath>
-#include <limits>
 #include <string>
 
 using namespace solver;
@@ -18,15 +18,14 @@ namespace {
 struct ValidCase
 {
     const char *text;
-    long double value;
+    Extended value;
 };
 
 void expectParses(const ValidCase &c)
 {
-    long double value = 0;
+    Extended value;
     ASSERT_NO_THROW(value = ParseCoefficient(c.text)) << '"' << c.text << '"';
-    EXPECT_EQ(value, c.value) << '"' << c.text << '"';
-    EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << '"' << c.text << '"';
+    EXPECT_EQ(value, c.value) << '"' << c.text << '"'; // bits: the sign of a zero too
 }
 
 std::string convertErrorMessage(const std::string &text)
@@ -47,36 +46,36 @@ TEST_F(ParseCoefficientWithComma, ValidTexts)
 {
     // clang-format off
     const ValidCase cases[] = {
-        { " 12,5 ",   12.5L },
-        { "12,5",     12.5L },
-        { "+1",       1 },
-        { "-0,5",     -0.5L },
-        { ",",        0 },        // the separator alone is zero
-        { "-,",       -0.0L },    // and negative zero with a minus
-        { "-0",       -0.0L },
-        { "3,",       3 },
-        { ",25",      0.25L },
-        { "7e",       7 },        // "E" without digits is exponent zero
-        { "7E+",      7 },
-        { "1E3",      1000 },
-        { "1e+3",     1000 },
-        { "1e-3",     0.001L },
-        { "25e-1",    2.5L },
-        { "0001,2000", 1.2L },
-        { ",1",       0.1L },     // correctly rounded, as the literal
-        { "0,2",      0.2L },
-        { "0,01",     0.01L },
-        { "1e500",    1e500L },   // the exponent reading stops at 500, all read
-        { "1e-400",   1e-400L },
-        { "1e4932",   1e4932L },
-        { "1e-4940",  1e-4940L }, // subnormal
-        { "1e-4951",  0 },        // below half the smallest subnormal: zero, silently
-        { "-1e-4951", -0.0L },
-        { "1234567890123456789",  1234567890123456789.0L },
-        { "18446744073709551617", 18446744073709551616.0L }, // 2^64 + 1: a tie, to even
-        { "18446744073709551619", 18446744073709551620.0L }, // 2^64 + 3: a tie, to even
-        { "18446744073709551617,0000000000000000000000000001", 18446744073709551618.0L },
-        { "0,000000000000000000000000000000000000000000000000000000000000000000000001e72", 1 },
+        { " 12,5 ",              Bits(0x4002, 0xC800000000000000)   },
+        { "12,5",                Bits(0x4002, 0xC800000000000000)   },
+        { "+1",                  Integer(1)                         },
+        { "-0,5",                Bits(0xBFFE, 0x8000000000000000)   },
+        { ",",                   Integer(0)                         }, // the separator alone is zero
+        { "-,",                  Extended::Zero(true)               }, // and negative zero with a minus
+        { "-0",                  Extended::Zero(true)               },
+        { "3,",                  Integer(3)                         },
+        { ",25",                 Bits(0x3FFD, 0x8000000000000000)   },
+        { "7e",                  Integer(7)                         }, // "E" without digits is exponent zero
+        { "7E+",                 Integer(7)                         },
+        { "1E3",                 Integer(1000)                      },
+        { "1e+3",                Integer(1000)                      },
+        { "1e-3",                Bits(0x3FF5, 0x83126E978D4FDF3B)   },
+        { "25e-1",               Bits(0x4000, 0xA000000000000000)   },
+        { "0001,2000",           Bits(0x3FFF, 0x999999999999999A)   },
+        { ",1",                  Bits(0x3FFB, 0xCCCCCCCCCCCCCCCD)   }, // correctly rounded: ...CD, not ...CC
+        { "0,2",                 Bits(0x3FFC, 0xCCCCCCCCCCCCCCCD)   },
+        { "0,01",                Bits(0x3FF8, 0xA3D70A3D70A3D70A)   },
+        { "1e500",               Bits(0x467B, 0xF9B2FF649B8695D7)   }, // the exponent reading stops at 500, all read
+        { "1e-400",              Bits(0x3ACE, 0x95FE7E07C91EFAFA)   },
+        { "1e4932",              Bits(0x7FFE, 0xD72CB2A95C7EF6CD)   },
+        { "1e-4940",             Bits(0x0000, 0x0000000663278E62)   }, // subnormal
+        { "1e-4951",             Integer(0)                         }, // below half the smallest subnormal: zero, silently
+        { "-1e-4951",            Extended::Zero(true)               },
+        { "1234567890123456789", Bits(0x403B, 0x891087A3EF4C08A8) },
+        { "18446744073709551617", Bits(0x403F, 0x8000000000000000) }, // 2^64 + 1: a tie, to even
+        { "18446744073709551619", Bits(0x403F, 0x8000000000000002) }, // 2^64 + 3: a tie, to even
+        { "18446744073709551617,0000000000000000000000000001", Bits(0x403F, 0x8000000000000001) },
+        { "0,000000000000000000000000000000000000000000000000000000000000000000000001e72", Integer(1) },
     };
     // clang-format on
     for (const ValidCase &c : cases)
@@ -112,23 +111,23 @@ TEST_F(ParseCoefficientWithComma, LongTexts)
     EXPECT_THROW(ParseCoefficient(fiveThousandNines), EConvertError);
 
     // 2,500 digits are a value (whose square will overflow).
-    EXPECT_EQ(ParseCoefficient("1" + std::string(2499, '0')), 1e2499L);
+    EXPECT_EQ(ParseCoefficient("1" + std::string(2499, '0')), Bits(0x606C, 0xB4CEAB44AFEED7E9));
 
     // A long run of fraction digits, rounded once.
-    EXPECT_EQ(ParseCoefficient("0," + std::string(3000, '0') + "1e3001"), 1);
-    EXPECT_EQ(ParseCoefficient("0," + std::string(6000, '3') + "e1"), 10.0L / 3);
+    EXPECT_EQ(ParseCoefficient("0," + std::string(3000, '0') + "1e3001"), Integer(1));
+    EXPECT_EQ(ParseCoefficient("0," + std::string(6000, '3') + "e1"), Bits(0x4000, 0xD555555555555555)); // 10 / 3
 }
 
 TEST(ParseCoefficientSeparator, FollowsTheSeparatorSetting)
 {
     solver::SetDecimalSeparator(".");
-    EXPECT_EQ(ParseCoefficient("12.5"), 12.5L);
+    EXPECT_EQ(ParseCoefficient("12.5"), Bits(0x4002, 0xC800000000000000));
     EXPECT_THROW(ParseCoefficient("12,5"), EConvertError);
 
     solver::SetDecimalSeparator("\xD9\xAB"); // U+066B, two bytes
     const std::string arabic = "\xD9\xAB";
-    EXPECT_EQ(ParseCoefficient("1" + arabic + "5"), 1.5L);
-    EXPECT_EQ(ParseCoefficient(arabic), 0);
+    EXPECT_EQ(ParseCoefficient("1" + arabic + "5"), Bits(0x3FFF, 0xC000000000000000));
+    EXPECT_EQ(ParseCoefficient(arabic), Integer(0));
     EXPECT_THROW(ParseCoefficient("1" + arabic.substr(0, 1) + "5"), EConvertError); // half of it
     EXPECT_THROW(ParseCoefficient("1.5"), EConvertError);
 

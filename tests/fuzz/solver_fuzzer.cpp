@@ -12,6 +12,8 @@
 //  - a shown result parses back to within one unit of its last decimal,
 //    and never reads "INF" or "NAN".
 // Anything else (a crash, a sanitizer report, a mismatch) is a finding.
+#include "../x87_long_double.h"
+
 #include "solver/decimal_separator.h"
 #include "solver/errors.h"
 #include "solver/extended_arithmetic.h"
@@ -117,7 +119,7 @@ void checkParse(std::string_view text)
             = canonicalText(text, solver::DecimalSeparator());
     std::optional<long double> value;
     try {
-        value = solver::ParseCoefficient(text);
+        value = ToLongDouble(solver::ParseCoefficient(text));
     } catch (const solver::EConvertError &) {
     }
     if (!canonical) {
@@ -151,18 +153,18 @@ void checkRoundTrips(long double value)
     const std::string written = withSeparator(digits);
     long double back = 0;
     try {
-        back = solver::ParseCoefficient(written);
+        back = ToLongDouble(solver::ParseCoefficient(written));
     } catch (const solver::EConvertError &) {
         finding("21 digits do not parse back", written);
     }
     if (!sameValue(back, value))
         finding("21 digits parse back to another value", written);
 
-    const std::string shown = solver::FormatResultNumber(value);
+    const std::string shown = solver::FormatResultNumber(FromLongDouble(value));
     requireShowable(shown);
     long double shownValue = 0;
     try {
-        shownValue = solver::ParseCoefficient(shown);
+        shownValue = ToLongDouble(solver::ParseCoefficient(shown));
     } catch (const solver::EConvertError &) {
         finding("a shown result does not parse", shown);
     }
@@ -225,7 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     checkParse(input);
     try {
-        checkRoundTrips(solver::ParseCoefficient(input));
+        checkRoundTrips(ToLongDouble(solver::ParseCoefficient(input)));
     } catch (const solver::EConvertError &) {
     }
     checkSolve(input);
