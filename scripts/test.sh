@@ -5,8 +5,9 @@
 # SPDX-License-Identifier: MIT
 
 # Installs what is missing, builds, and runs every test through CTest: once
-# with the default compiler, once with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer, which also runs the fuzzer for a bounded time.
+# with the default compiler; the solver's tests once more on arm64, armhf,
+# s390x and i386 under qemu-user; and once with clang under AddressSanitizer
+# and UndefinedBehaviorSanitizer, which also runs the fuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,8 @@ echo "== Build and test (release with debug info)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+./scripts/test-other-cpus.sh
 
 echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzzer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

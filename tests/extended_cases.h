@@ -8,7 +8,8 @@
 // goes wrong: subnormals, the overflow threshold, exact ties, cancellation,
 // zeros of both signs, powers of ten. The same seed gives the same cases on
 // every CPU: only mt19937_64's raw output (fixed by the C++ standard) and
-// integer arithmetic choose them.
+// integer arithmetic choose them, and no two draws share an expression (the
+// order in which a call's arguments are evaluated differs between CPUs).
 #include "solver/extended.h"
 
 #include <gmp.h>
@@ -40,22 +41,30 @@ public:
         switch (below(8)) {
         case 0: // anywhere in the format
             return normalOrSubnormal(sign, below(Extended::kExponentAllOnes));
-        case 1: // ordinary sizes
-            return normal(sign, Extended::kExponentBias - 64 + below(128), bits());
+        case 1: { // ordinary sizes
+            const std::uint64_t exponent = Extended::kExponentBias - 64 + below(128);
+            return normal(sign, exponent, bits());
+        }
         case 2: // subnormal, or the smallest normals
             return normalOrSubnormal(sign, below(66));
-        case 3: // just below the overflow threshold
-            return normal(sign, 0x7FFE - below(66), bits());
+        case 3: { // just below the overflow threshold
+            const std::uint64_t exponent = 0x7FFE - below(66);
+            return normal(sign, exponent, bits());
+        }
         case 4:
             return Extended::Zero(sign != 0);
         case 5: // small integers: exact results, ties and cancellation
             return sign ? Extended::FromInteger(1 + below(1000)).Negated()
                         : Extended::FromInteger(1 + below(1000));
-        case 6: // few significand bits: exact products and ties
-            return normal(sign, Extended::kExponentBias - 40 + below(80), bits() & ~(~0ULL >> 20));
-        default: // significands of all ones and of one bit: carries
-            return normal(sign, Extended::kExponentBias - 70 + below(140),
-                          coin() ? ~0ULL : Extended::kIntegerBit | below(4));
+        case 6: { // few significand bits: exact products and ties
+            const std::uint64_t exponent = Extended::kExponentBias - 40 + below(80);
+            return normal(sign, exponent, bits() & ~(~0ULL >> 20));
+        }
+        default: { // significands of all ones and of one bit: carries
+            const std::uint64_t exponent = Extended::kExponentBias - 70 + below(140);
+            const std::uint64_t significand = coin() ? ~0ULL : Extended::kIntegerBit | below(4);
+            return normal(sign, exponent, significand);
+        }
         }
     }
 
@@ -64,17 +73,22 @@ public:
     Extended partner(Extended first)
     {
         switch (below(6)) {
-        case 0: // the same magnitude, nearly: cancellation in sums
-            return Extended::FromBits(first.SignAndExponent() ^ (coin() ? 0x8000 : 0),
-                                      first.Significand() ^ below(8));
+        case 0: { // the same magnitude, nearly: cancellation in sums
+            const auto sign = static_cast<std::uint16_t>(coin() ? 0x8000 : 0);
+            const std::uint64_t lastBits = below(8);
+            return Extended::FromBits(first.SignAndExponent() ^ sign, first.Significand() ^ lastBits);
+        }
         case 1: // 63 to 66 binary places lower: sums that round at a tie
             return shifted(first, -static_cast<int>(63 + below(4)));
-        case 2: // odd 32-bit significands: products of 64 or 65 bits, ties
-            return normal(coin() ? 0x8000 : 0, first.BiasedExponent() > 0x4000 ? 0x3F00 : 0x4000,
+        case 2: { // odd 32-bit significands: products of 64 or 65 bits, ties
+            const std::uint16_t sign = coin() ? 0x8000 : 0;
+            return normal(sign, first.BiasedExponent() > 0x4000 ? 0x3F00 : 0x4000,
                           ((bits() >> 32) | 1) << 32 | (1ULL << 63));
-        case 3: // a power of two: quotients that round only in the subnormals
-            return normal(coin() ? 0x8000 : 0, Extended::kExponentBias + below(130) - 30,
-                          Extended::kIntegerBit);
+        }
+        case 3: { // a power of two: quotients that round only in the subnormals
+            const std::uint16_t sign = coin() ? 0x8000 : 0;
+            return normal(sign, Extended::kExponentBias + below(130) - 30, Extended::kIntegerBit);
+        }
         default:
             return operand();
         }
@@ -88,8 +102,10 @@ public:
         switch (below(8)) {
         case 0:
         case 1:
-        case 2:
-            return midpointText(normal(sign, Extended::kExponentBias - 200 + below(400), bits()));
+        case 2: {
+            const std::uint64_t exponent = Extended::kExponentBias - 200 + below(400);
+            return midpointText(normal(sign, exponent, bits()));
+        }
         case 3:
             if (oneIn(16)) // the overflow threshold; subnormals
                 return midpointText(coin() ? normal(sign, 0x7FFE, ~0ULL)
@@ -108,9 +124,10 @@ public:
         const std::uint64_t b = (bits() >> 32) | (1ULL << 31) | 1; // odd, 32 bits
         const std::uint64_t exponent = coin() ? Extended::kExponentBias - 40 + below(80)
                                               : 8192 - 40 + below(80); // products near the subnormals
-        left = normal(coin() ? 0x8000 : 0, exponent, a << 31);
-        right = normal(coin() ? 0x8000 : 0, Extended::kExponentBias * 2 - exponent - below(64),
-                       b << 32);
+        const std::uint16_t leftSign = coin() ? 0x8000 : 0;
+        const std::uint16_t rightSign = coin() ? 0x8000 : 0;
+        left = normal(leftSign, exponent, a << 31);
+        right = normal(rightSign, Extended::kExponentBias * 2 - exponent - below(64), b << 32);
     }
 
     // A magnitude whose 18 nearest digits are hard to get right.
@@ -145,14 +162,16 @@ private:
     // A value with a short significand, in a range whose decimals are short.
     Extended operand6Bits(std::uint16_t sign)
     {
-        return normal(sign, Extended::kExponentBias - 60 + below(120), bits() & ~(~0ULL >> 12));
+        const std::uint64_t exponent = Extended::kExponentBias - 60 + below(120);
+        return normal(sign, exponent, bits() & ~(~0ULL >> 12));
     }
 
     Extended normalOrSubnormal(std::uint16_t sign, std::uint64_t biasedExponent)
     {
         if (biasedExponent != 0)
             return normal(sign, biasedExponent, bits());
-        return Extended::FromBits(sign, bits() >> (1 + below(63)));
+        const std::uint64_t significand = bits();
+        return Extended::FromBits(sign, significand >> (1 + below(63)));
     }
 
     Extended shifted(Extended value, int places)

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
+# Cross-builds the solver and its tests for other CPUs Debian builds for and
+# runs them under qemu-user:
+#   test-other-cpus.sh [ARCH...]     (default: arm64 armhf s390x i386)
+# arm64 and s390x have binary128 long doubles, armhf plain doubles, i386 the
+# x87 itself; s390x is big-endian. Every table checks the 80-bit bits.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+architectures=("$@")
+if ((${#architectures[@]} == 0)); then
+    architectures=(arm64 armhf s390x i386)
+fi
+jobs=$(nproc)
+
+for arch in "${architectures[@]}"; do
+    echo "== Solver tests on $arch, under qemu-user"
+    libraries=$PWD/build-cross/libraries-$arch
+    ./scripts/cross-libraries.sh "$arch" "$libraries"
+    cmake -S . -B "build-cross/$arch" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/CrossLinux.cmake" \
+        -DQUADRATIC_CROSS_ARCH="$arch" -DQUADRATIC_CROSS_LIBRARIES="$libraries" \
+        -DQUADRATIC_BUILD_UI=OFF -DQUADRATIC_BUILD_BENCH=OFF \
+        -DQUADRATIC_DIFFERENTIAL_CASES=50000 >/dev/null
+    cmake --build "build-cross/$arch" --parallel "$jobs"
+    ctest --test-dir "build-cross/$arch" --output-on-failure --parallel "$jobs"
+done
