@@ -7,6 +7,9 @@
 # Installs the Debian 12 packages the project needs, only those missing.
 #   install-dependencies.sh run    what building and starting the program needs
 #   install-dependencies.sh package what making the Debian package needs
+#   install-dependencies.sh package-ARCH  that, for a cross build of it for ARCH
+#                                  (a Debian architecture), and what running it
+#                                  under qemu-user needs
 #   install-dependencies.sh test   all that, plus what the tests and benchmarks need
 #   install-dependencies.sh bench  that, plus the programs the start-up is compared with
 set -euo pipefail
@@ -35,10 +38,34 @@ test_packages=(
     qemu-user
 )
 bench_packages=(x11-apps galculator)
+# A cross build of the package, and its program run under qemu-user: the
+# build dependencies and the libraries of the other architecture, through
+# Debian's multiarch.
+cross_package_packages() {
+    local arch=$1
+    printf "%s\n" crossbuild-essential-"$arch" qemu-user
+    local package
+    for package in qt6-base-dev libjpeg-dev libfontconfig-dev libxcb1-dev libmpfr-dev libgmp-dev \
+        qt6-qpa-plugins; do
+        echo "$package:$arch"
+    done
+}
+# The package is cross-built for, and tested on, this architecture.
+cross_package_arch=arm64
 
 packages=("${run_packages[@]}")
-if [[ $purpose == package || $purpose == test || $purpose == bench ]]; then
+foreign_arch=
+if [[ $purpose == package-* ]]; then
+    foreign_arch=${purpose#package-}
+elif [[ $purpose == test || $purpose == bench ]]; then
+    foreign_arch=$cross_package_arch
+fi
+if [[ $purpose == package* || $purpose == test || $purpose == bench ]]; then
     packages+=("${package_packages[@]}")
+fi
+if [[ -n $foreign_arch ]]; then
+    mapfile -t cross_packages < <(cross_package_packages "$foreign_arch")
+    packages+=("${cross_packages[@]}")
 fi
 if [[ $purpose == test || $purpose == bench ]]; then
     packages+=("${test_packages[@]}")
@@ -59,6 +86,9 @@ if [[ $(id -u) -ne 0 ]]; then
     as_root=(sudo)
 fi
 
+if [[ -n $foreign_arch ]] && ! dpkg --print-foreign-architectures | grep -qx "$foreign_arch"; then
+    "${as_root[@]}" dpkg --add-architecture "$foreign_arch"
+fi
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update
