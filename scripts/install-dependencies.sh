@@ -34,7 +34,8 @@ test_packages=(
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pyatspi
     weston
     qt6-gtk-platformtheme qt6ct xdg-desktop-portal xdg-desktop-portal-gtk
-    g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu g++-i686-linux-gnu
+    g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu g++-powerpc64le-linux-gnu
+    g++-i686-linux-gnu
     qemu-user
 )
 bench_packages=(x11-apps galculator)

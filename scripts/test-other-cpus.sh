@@ -6,15 +6,17 @@
 
 # Cross-builds the solver and its tests for other CPUs Debian builds for and
 # runs them under qemu-user:
-#   test-other-cpus.sh [ARCH...]     (default: arm64 armhf s390x i386)
-# arm64 and s390x have binary128 long doubles, armhf plain doubles, i386 the
-# x87 itself; s390x is big-endian. Every table checks the 80-bit bits.
+#   test-other-cpus.sh [ARCH...]     (default: arm64 armhf s390x ppc64el i386)
+# arm64 and s390x have binary128 long doubles, armhf plain doubles, ppc64el
+# pairs of doubles, i386 the x87 itself; s390x is big-endian. Every table
+# checks the 80-bit bits, and on i386 the software rounding is compared with
+# the x87 once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 architectures=("$@")
 if ((${#architectures[@]} == 0)); then
-    architectures=(arm64 armhf s390x i386)
+    architectures=(arm64 armhf s390x ppc64el i386)
 fi
 jobs=$(nproc)
 
