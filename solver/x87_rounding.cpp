@@ -6,11 +6,13 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fpu_control.h>
+#ifndef _WIN32
 #include <locale.h>
+#endif
 
 namespace solver {
 
@@ -42,11 +44,43 @@ Extended fromLongDouble(long double value)
     return Extended::FromBits(signAndExponent, significand);
 }
 
+// The C library's conversions follow its locale; they must read and write
+// as in the C locale whatever the program's is.
+#ifdef _WIN32
+// MinGW's own strtold and printf (__USE_MINGW_ANSI_STDIO; msvcrt's would
+// take long double for double). The program never changes the C library's
+// locale on Windows, so it stays "C".
+class CLocaleScope
+{ };
+
+long double strtoldInC(const char *text)
+{
+    return std::strtold(text, nullptr);
+}
+#else
 locale_t cLocale()
 {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return locale;
 }
+
+class CLocaleScope
+{
+public:
+    CLocaleScope() : m_previous(uselocale(cLocale())) { }
+    ~CLocaleScope() { uselocale(m_previous); }
+    CLocaleScope(const CLocaleScope &) = delete;
+    CLocaleScope &operator=(const CLocaleScope &) = delete;
+
+private:
+    locale_t m_previous;
+};
+
+long double strtoldInC(const char *text)
+{
+    return strtold_l(text, nullptr, cLocale());
+}
+#endif
 
 } // namespace
 
@@ -75,22 +109,20 @@ Extended X87Rounding::SquareRoot(Extended value)
     return fromLongDouble(std::sqrt(toLongDouble(value)));
 }
 
-// glibc's strtold is correctly rounded for any number of digits; the C
-// locale keeps the process's own out of it.
+// strtold (glibc's, MinGW's) is correctly rounded for any number of digits.
 Extended X87Rounding::FromDecimalText(const char *text)
 {
-    return fromLongDouble(strtold_l(text, nullptr, cLocale()));
+    return fromLongDouble(strtoldInC(text));
 }
 
-// glibc's printf converts the exact binary value and rounds to nearest; it
-// follows the thread's LC_NUMERIC, hence the C locale around it.
+// printf converts the exact binary value and rounds to nearest, ties to even.
 EighteenDigits X87Rounding::NearestDigits(Extended value)
 {
-    char text[40] {};
-    const locale_t previous = uselocale(cLocale());
-    std::snprintf(text, sizeof text, "%.17Le", toLongDouble(value.Magnitude()));
-    uselocale(previous);
-
+    char text[48] {};
+    {
+        const CLocaleScope inC;
+        std::snprintf(text, sizeof text, "%.17Le", toLongDouble(value.Magnitude()));
+    }
     // "d.ddddddddddddddddde[+-]x..."
     EighteenDigits result;
     const char *cursor = text;
@@ -105,11 +137,12 @@ EighteenDigits X87Rounding::NearestDigits(Extended value)
 
 void X87Rounding::SetEnvironment()
 {
-    // 0x037F: 64-bit precision, round to nearest, all six exceptions masked
-    // (faults are detected in software).
-    fpu_control_t controlWord = _FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM
-            | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM | 0x0040;
-    _FPU_SETCW(controlWord);
+    // 0x037F: 64-bit precision (bits 8-9), round to nearest (bits 10-11
+    // clear), all six exceptions masked (faults are detected in software).
+    // Written with fldcw itself: the same on Linux and Windows, and new
+    // threads on Windows start at 53-bit precision.
+    const std::uint16_t controlWord = 0x037F;
+    asm volatile("fldcw %0" : : "m"(controlWord));
     std::fesetround(FE_TONEAREST);
 }
 

@@ -12,15 +12,115 @@
 // order in which a call's arguments are evaluated differs between CPUs).
 #include "solver/extended.h"
 
-#include <gmp.h>
-
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace cases {
 
 using solver::Extended;
+
+// A natural number in base 10^9, lowest limb first: just enough arithmetic
+// to write a midpoint's exact decimal, with no library (the cases are made
+// the same way where there is no GMP, as on Windows).
+class Natural
+{
+public:
+    explicit Natural(std::uint64_t value)
+    {
+        do {
+            m_limbs.push_back(static_cast<std::uint32_t>(value % kBase));
+            value /= kBase;
+        } while (value != 0);
+    }
+
+    void multiplyBy(std::uint32_t factor)
+    {
+        std::uint64_t carry = 0;
+        for (std::uint32_t &limb : m_limbs) {
+            const std::uint64_t product = std::uint64_t { limb } * factor + carry;
+            limb = static_cast<std::uint32_t>(product % kBase);
+            carry = product / kBase;
+        }
+        for (; carry != 0; carry /= kBase)
+            m_limbs.push_back(static_cast<std::uint32_t>(carry % kBase));
+    }
+
+    Natural times(const Natural &other) const
+    {
+        Natural product(0);
+        product.m_limbs.assign(m_limbs.size() + other.m_limbs.size(), 0);
+        for (std::size_t i = 0; i < m_limbs.size(); ++i) {
+            std::uint64_t carry = 0;
+            for (std::size_t j = 0; j < other.m_limbs.size() || carry != 0; ++j) {
+                const std::uint64_t term = product.m_limbs[i + j] + carry
+                        + (j < other.m_limbs.size()
+                                   ? std::uint64_t { m_limbs[i] } * other.m_limbs[j]
+                                   : 0);
+                product.m_limbs[i + j] = static_cast<std::uint32_t>(term % kBase);
+                carry = term / kBase;
+            }
+        }
+        product.trim();
+        return product;
+    }
+
+    void addOne() { step(+1); }
+    void subtractOne() { step(-1); } // the number is not zero
+
+    // base^exponent, remembered: the same few powers come back again and again.
+    static const Natural &power(std::uint32_t base, std::uint64_t exponent)
+    {
+        static std::map<std::pair<std::uint32_t, std::uint64_t>, Natural> powers;
+        const auto key = std::make_pair(base, exponent);
+        if (auto found = powers.find(key); found != powers.end())
+            return found->second;
+        Natural result(1);
+        for (std::uint64_t i = 0; i < exponent; ++i)
+            result.multiplyBy(base);
+        return powers.emplace(key, result).first->second;
+    }
+
+    std::string text() const
+    {
+        std::string digits = std::to_string(m_limbs.back());
+        for (std::size_t i = m_limbs.size() - 1; i-- > 0;) {
+            const std::string limb = std::to_string(m_limbs[i]);
+            digits += std::string(9 - limb.size(), '0') + limb;
+        }
+        return digits;
+    }
+
+private:
+    static constexpr std::uint64_t kBase = 1000000000;
+
+    void step(int direction)
+    {
+        for (std::uint32_t &limb : m_limbs) {
+            if (direction > 0 && limb + 1 < kBase) {
+                ++limb;
+                return;
+            }
+            if (direction < 0 && limb > 0) {
+                --limb;
+                trim();
+                return;
+            }
+            limb = direction > 0 ? 0 : static_cast<std::uint32_t>(kBase - 1);
+        }
+        m_limbs.push_back(1);
+    }
+
+    void trim()
+    {
+        while (m_limbs.size() > 1 && m_limbs.back() == 0)
+            m_limbs.pop_back();
+    }
+
+    std::vector<std::uint32_t> m_limbs;
+};
 
 class CaseSource
 {
@@ -190,40 +290,28 @@ private:
         // midpoint = (2 * significand + 1) * 2^(power - 1)
         const int biased = value.BiasedExponent() == 0 ? 1 : value.BiasedExponent();
         const long power = biased - Extended::kExponentBias - 63;
-        mpz_t digits, scale;
-        mpz_init(digits);
-        mpz_init(scale);
-        mpz_set_ui(digits, static_cast<unsigned long>(value.Significand() >> 32));
-        mpz_mul_2exp(digits, digits, 32);
-        mpz_add_ui(digits, digits, static_cast<unsigned long>(value.Significand() & 0xFFFFFFFF));
-        mpz_mul_2exp(digits, digits, 1);
-        mpz_add_ui(digits, digits, 1);
+        Natural digits(value.Significand());
+        digits.multiplyBy(2);
+        digits.addOne();
         long decimalExponent = 0;
         if (power - 1 >= 0) {
-            mpz_mul_2exp(digits, digits, static_cast<unsigned long>(power - 1));
+            digits = digits.times(Natural::power(2, static_cast<std::uint64_t>(power - 1)));
         } else {
-            mpz_ui_pow_ui(scale, 5, static_cast<unsigned long>(1 - power));
-            mpz_mul(digits, digits, scale);
+            digits = digits.times(Natural::power(5, static_cast<std::uint64_t>(1 - power)));
             decimalExponent = power - 1;
         }
         const std::uint64_t nudge = below(3); // 0: the midpoint, 1: above, 2: below
         exactMidpoints += nudge == 0;
         if (nudge != 0) {
-            mpz_mul_ui(digits, digits, 1000);
+            digits.multiplyBy(1000);
             decimalExponent -= 3;
             if (nudge == 1)
-                mpz_add_ui(digits, digits, 1);
+                digits.addOne();
             else
-                mpz_sub_ui(digits, digits, 1);
+                digits.subtractOne();
         }
-        char *text = mpz_get_str(nullptr, 10, digits);
-        std::string result = (value.IsNegative() ? "-" : "") + std::string(text) + "e"
+        const std::string result = (value.IsNegative() ? "-" : "") + digits.text() + "e"
                 + std::to_string(decimalExponent);
-        void (*freeFunction)(void *, std::size_t) = nullptr;
-        mp_get_memory_functions(nullptr, nullptr, &freeFunction);
-        freeFunction(text, std::char_traits<char>::length(text) + 1);
-        mpz_clear(digits);
-        mpz_clear(scale);
         return result;
     }
 

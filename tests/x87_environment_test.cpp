@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fpu_control.h>
+#include <cstdint>
 
 using namespace solver;
 
@@ -17,12 +17,12 @@ TEST(X87Environment, RestoresFullPrecisionAndNearestRounding)
     // Start from a double-precision, round-up control word, as foreign code
     // might leave it, and check that the start-up setting brings back
     // 64 significand bits rounded to nearest.
-    fpu_control_t degraded = (_FPU_DEFAULT & ~_FPU_EXTENDED & ~0x0C00) | _FPU_DOUBLE | _FPU_RC_UP;
-    _FPU_SETCW(degraded);
+    const std::uint16_t degraded = 0x0A7F; // 53-bit precision, rounding up
+    asm volatile("fldcw %0" : : "m"(degraded));
     SetArithmeticEnvironment();
 
-    fpu_control_t controlWord = 0;
-    _FPU_GETCW(controlWord);
+    std::uint16_t controlWord = 0;
+    asm volatile("fnstcw %0" : "=m"(controlWord));
     EXPECT_EQ(controlWord & 0x1F3F, 0x033F);
 
     EXPECT_EQ(Add(Integer(1), PowerOfTwo(-63)), Bits(0x3FFF, 0x8000000000000001));

@@ -6,6 +6,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/program_title.h"
 #include "ui/startup_marks.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -15,7 +16,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QEvent>
-#include <QFileInfo>
 #include <QIcon>
 #include <QList>
 #include <QLocale>
@@ -33,12 +33,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString &programTitle()
-{
-    static QString title;
-    return title;
-}
 
 // Qt ends the program with abort() when its platform plugin finds no
 // display, after advice ("Reinstalling the application may fix this
@@ -155,17 +149,6 @@ private:
 
 } // namespace
 
-QString TitleFromProgramFile(const QString &path)
-{
-    const QString name = QFileInfo(path).fileName().section(u'.', 0, 0);
-    return name.left(1) + name.mid(1).toLower();
-}
-
-QString ProgramTitle()
-{
-    return programTitle();
-}
-
 QString UserDecimalPoint()
 {
     QString localeName;
@@ -189,8 +172,9 @@ TApplication::TApplication(int &argc, char **argv,
 {
     StartupMark("QApplication");
     InstallAccessibilityFactory();
-    // Not the display name: Qt would append that to every window caption.
-    programTitle() = TitleFromProgramFile(applicationFilePath());
+    // The title is not the display name: Qt would append that to every
+    // window caption. It is read from the program file once, here.
+    ProgramTitle();
     setWindowIcon(ProgramIcon(iconImages()));
     StartupMark("window icon");
     // Lets the desktop match the windows to the menu entry and its icon.

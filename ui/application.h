@@ -13,13 +13,6 @@
 
 #include <functional>
 
-// The title the program shows on its error box and task-bar entry: the
-// program file's name without its folder and without everything from its
-// first "." on, every character after the first in lower case.
-//   "/opt/x/SOLVER.EXE" -> "Solver"      "quadratic" -> "quadratic"
-QString TitleFromProgramFile(const QString &path);
-QString ProgramTitle();
-
 // The decimal point of the user's locale, read as Qt's system locale reads
 // it: the first of LC_ALL, LC_NUMERIC and LANG that is set names the locale.
 QString UserDecimalPoint();

@@ -4,8 +4,8 @@
 
 #include "ui/report_error.h"
 
-#include "ui/application.h"
 #include "ui/modal_dialog.h"
+#include "ui/program_title.h"
 
 #include "solver/errors.h"
 

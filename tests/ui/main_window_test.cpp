@@ -11,6 +11,7 @@
 
 #include "ui/application.h"
 #include "ui/on_screen.h"
+#include "ui/program_title.h"
 #include "ui/report_error.h"
 #include "ui/unit1.h"
 
