@@ -37,6 +37,7 @@ test_packages=(
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu g++-powerpc64le-linux-gnu
     g++-i686-linux-gnu
     qemu-user
+    g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64 wine32:i386
 )
 bench_packages=(x11-apps galculator)
 # A cross build of the package, and its program run under qemu-user: the
@@ -87,9 +88,16 @@ if [[ $(id -u) -ne 0 ]]; then
     as_root=(sudo)
 fi
 
-if [[ -n $foreign_arch ]] && ! dpkg --print-foreign-architectures | grep -qx "$foreign_arch"; then
-    "${as_root[@]}" dpkg --add-architecture "$foreign_arch"
-fi
+# Other architectures' packages come through multiarch: the package's cross
+# build, and Wine's 32-bit half (wine32:i386) for the tests.
+foreign_archs=()
+[[ -n $foreign_arch ]] && foreign_archs+=("$foreign_arch")
+[[ $purpose == test || $purpose == bench ]] && foreign_archs+=(i386)
+for arch in "${foreign_archs[@]}"; do
+    if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+        "${as_root[@]}" dpkg --add-architecture "$arch"
+    fi
+done
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update

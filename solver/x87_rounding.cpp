@@ -51,7 +51,10 @@ Extended fromLongDouble(long double value)
 // take long double for double). The program never changes the C library's
 // locale on Windows, so it stays "C".
 class CLocaleScope
-{ };
+{
+public:
+    CLocaleScope() { } // user-provided, so that a scope is no unused variable
+};
 
 long double strtoldInC(const char *text)
 {

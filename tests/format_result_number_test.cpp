@@ -79,7 +79,12 @@ TEST_F(FormatResultNumberWithComma, ShortScientificFromTenToTheEighteenth)
 TEST(FormatResultNumberSeparator, UsesTheSettingWhateverTheProcessLocale)
 {
     // A process locale with a comma must not leak into the digits.
-    const bool haveRussian = std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") != nullptr;
+    bool haveRussian = false;
+    for (const char *name : { "ru_RU.UTF-8", "ru-RU", "Russian_Russia.1251" }) // glibc's, Windows' names
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            haveRussian = std::localeconv()->decimal_point[0] == ',';
+            break;
+        }
 
     solver::SetDecimalSeparator(".");
     EXPECT_EQ(FormatResultNumber(Bits(0x4002, 0xC800000000000000)), "12.5000");
@@ -91,7 +96,7 @@ TEST(FormatResultNumberSeparator, UsesTheSettingWhateverTheProcessLocale)
     std::setlocale(LC_NUMERIC, "C");
     solver::SetDecimalSeparator(".");
     if (!haveRussian)
-        GTEST_SKIP() << "locale ru_RU.UTF-8 is not generated on this machine";
+        GTEST_SKIP() << "no Russian locale on this machine";
 }
 
 TEST(FormatResultNumberSeparator, NonFiniteValuesShowAsWords)

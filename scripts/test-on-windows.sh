@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
+# Cross-builds the solver and its tests for Windows with MinGW-w64, 32-bit
+# (i686, as the program was first described) and 64-bit (x86_64), and runs
+# them under Wine, in a prefix kept in the build tree:
+#   test-on-windows.sh [CPU...]     (default: i686 x86_64)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cpus=("$@")
+if ((${#cpus[@]} == 0)); then
+    cpus=(i686 x86_64)
+fi
+jobs=$(nproc)
+
+for cpu in "${cpus[@]}"; do
+    echo "== Solver tests on Windows ($cpu), under Wine"
+    build=build-windows-tests/$cpu
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/CrossWindows.cmake" -DQUADRATIC_WINDOWS_CPU="$cpu" \
+        -DQUADRATIC_BUILD_UI=OFF -DQUADRATIC_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$build" --parallel "$jobs"
+    ./scripts/with-wine.sh --prefix build-windows-tests/wine-prefix \
+        ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600
+done
