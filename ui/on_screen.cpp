@@ -4,28 +4,26 @@
 
 #include "ui/on_screen.h"
 
+#include "forms/geometry.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
 
 namespace {
 
-int keptOnAxis(int start, int size, int areaStart, int areaSize)
+forms::Rect toForms(const QRect &rect)
 {
-    if (size > areaSize)
-        return areaStart;
-    return std::clamp(start, areaStart, areaStart + areaSize - size);
+    return { rect.x(), rect.y(), rect.width(), rect.height() };
 }
 
 } // namespace
 
 QRect KeptOnScreen(const QRect &frame, const QRect &available)
 {
-    return QRect(QPoint(keptOnAxis(frame.x(), frame.width(), available.x(), available.width()),
-                        keptOnAxis(frame.y(), frame.height(), available.y(), available.height())),
-                 frame.size());
+    const forms::Rect kept = forms::KeptOnScreen(toForms(frame), toForms(available));
+    return QRect(kept.x, kept.y, kept.width, kept.height);
 }
 
 QRect KeptOnItsScreen(const QRect &frame)

@@ -4,13 +4,24 @@
 
 #include "ui/program_title.h"
 
+#include "forms/program_title.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
+namespace {
+
+std::string lowerCase(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size())).toLower().toStdString();
+}
+
+} // namespace
+
 QString TitleFromProgramFile(const QString &path)
 {
-    const QString name = QFileInfo(path).fileName().section(u'.', 0, 0);
-    return name.left(1) + name.mid(1).toLower();
+    return QString::fromStdString(
+            forms::TitleFromFileName(QFileInfo(path).fileName().toStdString(), lowerCase));
 }
 
 QString ProgramTitle()

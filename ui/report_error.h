@@ -7,15 +7,11 @@
 #include <exception>
 
 // The one place where failures reach the user: a modal error box with the
-// program's title as caption and the error's message, a period appended
-// unless the message already ends in ".", "!", ")", a quote or a blank (any
-// character up to code 46). Returns when the box is closed; the window that
-// was active is active again and the control that had the focus has it again.
-//
-// The message is shown whole, NUL characters included: control characters
-// appear as their Unicode pictures (U+2400 to U+241F, U+2421), so it stays
-// on one line. Only a field text too wide for the screen is shortened, in
-// its middle, to "start…end"; the rest of the message stays as it is.
+// program's title as caption and the error's message, shaped as
+// forms/error_text.h says (a closing period, control characters as their
+// pictures, a too wide field text shortened in its middle). Returns when the
+// box is closed; the window that was active is active again and the control
+// that had the focus has it again.
 void ReportError(const std::exception &error);
 
 // Wraps an event handler so that no exception leaves it into Qt's event loop:

@@ -10,40 +10,57 @@
 #include "ui/report_error.h"
 #include "ui/startup_marks.h"
 
+#include "forms/coefficient_keys.h"
+#include "forms/form1.h"
+#include "forms/spoken_outcome.h"
+
 #include "solver/decimal_separator.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QStringList>
 
 namespace {
 
-template<typename Box = TGroupBox>
-Box *groupBox(const QString &title, QRect geometry, QWidget *parent)
+using forms::form1::Control;
+
+QRect rectOf(const Control &control)
 {
-    auto *box = new Box(title, parent);
-    box->setFont(ProgramFont(16, true));
-    box->setGeometry(geometry);
+    return QRect(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
+}
+
+QString captionOf(const Control &control)
+{
+    return QString::fromUtf8(control.caption);
+}
+
+template<typename Box = TGroupBox> Box *groupBox(const Control &control, QWidget *parent)
+{
+    auto *box = new Box(captionOf(control), parent);
+    box->setFont(ProgramFont(forms::form1::kGroupFontPixels, true));
+    box->setGeometry(rectOf(control));
+    box->setObjectName(control.name);
     return box;
 }
 
-TLabel *label(const QString &caption, QPoint position, QWidget *parent)
+TLabel *label(const Control &control, QWidget *parent)
 {
-    auto *result = new TLabel(caption, parent);
-    result->move(position);
+    auto *result = new TLabel(captionOf(control), parent);
+    result->move(control.rect.x, control.rect.y);
+    result->setObjectName(control.name);
     return result;
 }
 
-template<typename Field = TEdit> Field *edit(QRect geometry, QWidget *parent)
+template<typename Field = TEdit> Field *edit(const Control &control, QWidget *parent)
 {
     auto *result = new Field(parent);
-    result->setGeometry(geometry);
+    result->setGeometry(rectOf(control));
+    result->setObjectName(control.name);
     return result;
 }
 
-TEdit *coefficientField(QRect geometry, QWidget *parent)
+TEdit *coefficientField(const Control &control, QWidget *parent)
 {
-    TEdit *field = edit(geometry, parent);
+    TEdit *field = edit(control, parent);
     // A field that never had a cursor position reports a caret move before
     // its first focus, and screen readers take that for the focus change:
     // the field would be entered without its name being spoken.
@@ -51,10 +68,11 @@ TEdit *coefficientField(QRect geometry, QWidget *parent)
     return field;
 }
 
-TBitBtn *bitBtn(TBitBtnKind kind, const QString &caption, QRect geometry, QWidget *parent)
+TBitBtn *bitBtn(TBitBtnKind kind, const Control &control, QWidget *parent)
 {
-    auto *button = new TBitBtn(kind, caption, parent);
-    button->setGeometry(geometry);
+    auto *button = new TBitBtn(kind, captionOf(control), parent);
+    button->setGeometry(rectOf(control));
+    button->setObjectName(control.name);
     return button;
 }
 
@@ -101,17 +119,20 @@ TForm1::TForm1(QWidget *parent)
                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("Form1");
-    setWindowTitle("Задача 4");
-    setFont(ProgramFont(11));
+    setWindowTitle(QString::fromUtf8(forms::form1::kCaption));
+    setFont(ProgramFont(forms::form1::kFontPixels));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     // The designed outer size 740 × 230 is this client area inside a
     // classic frame; the window manager adds its own frame around it, which
     // is not known before the window shows. The frame's corner goes to the
     // designed 205, 125 where the window fits there.
-    resize(732, 203);
-    const QMargins classicFrame(4, 23, 4, 4);
-    move(KeptOnItsScreen(QRect(QPoint(205, 125), size().grownBy(classicFrame))).topLeft());
+    using namespace forms::form1;
+    resize(kClientWidth, kClientHeight);
+    const QMargins classicFrame(kClassicFrame.x, kClassicFrame.y, kClassicFrame.width,
+                                kClassicFrame.height);
+    const QPoint corner(kDesignedCorner.x, kDesignedCorner.y);
+    move(KeptOnItsScreen(QRect(corner, size().grownBy(classicFrame))).topLeft());
     createControls();
     StartupMark("other controls");
     setTabOrder();
@@ -121,53 +142,46 @@ TForm1::TForm1(QWidget *parent)
 
 void TForm1::createControls()
 {
-    GroupBox1 = groupBox("Дано:", QRect(8, 4, 200, 157), this);
+    namespace form1 = forms::form1;
+    GroupBox1 = groupBox(form1::GroupBox1, this);
     StartupMark("first group box"); // the first control with a font of its own
-    GroupBox2 = groupBox("Дискриминант:", QRect(216, 4, 200, 157), this);
-    GroupBox3 = groupBox<TSolutionBox>("Решение:", QRect(424, 4, 300, 157), this);
-    BitBtn1 = bitBtn(TBitBtnKind::bkClose, "&Выход", QRect(620, 170, 105, 25), this);
-    BitBtn2 = bitBtn(TBitBtnKind::bkOK, "&Вычислить", QRect(120, 170, 105, 25), this);
+    GroupBox2 = groupBox(form1::GroupBox2, this);
+    GroupBox3 = groupBox<TSolutionBox>(form1::GroupBox3, this);
+    BitBtn1 = bitBtn(TBitBtnKind::bkClose, form1::BitBtn1, this);
+    BitBtn2 = bitBtn(TBitBtnKind::bkOK, form1::BitBtn2, this);
     BitBtn2->setDefault(true);
-    BitBtn3 = bitBtn(TBitBtnKind::bkHelp, "&Условие", QRect(8, 170, 105, 25), this);
-    Label1 = label("a = ", QPoint(8, 45), GroupBox1);
-    Label2 = label("b =", QPoint(8, 75), GroupBox1);
-    Label3 = label("c =", QPoint(8, 105), GroupBox1);
-    Edit1 = coefficientField(QRect(48, 40, 140, 28), GroupBox1);
-    Edit2 = coefficientField(QRect(48, 70, 140, 28), GroupBox1);
-    Edit3 = coefficientField(QRect(48, 100, 140, 28), GroupBox1);
-    Label4 = label("D = b^2-4ac", QPoint(8, 40), GroupBox2);
-    Label5 = label("D =", QPoint(8, 75), GroupBox2);
-    Edit4 = edit<TResultEdit>(QRect(40, 70, 150, 28), GroupBox2);
-    Label6 = label(" ", QPoint(8, 40), GroupBox3);
-    Label7 = label(" ", QPoint(8, 75), GroupBox3);
-    Label8 = label(" ", QPoint(8, 105), GroupBox3);
-    BitBtn4 = bitBtn(TBitBtnKind::bkRetry, "&Очистить", QRect(232, 170, 105, 25), this);
-
-    const std::pair<QWidget *, const char *> names[] = {
-        { GroupBox1, "GroupBox1" }, { GroupBox2, "GroupBox2" }, { GroupBox3, "GroupBox3" },
-        { BitBtn1, "BitBtn1" },     { BitBtn2, "BitBtn2" },     { BitBtn3, "BitBtn3" },
-        { Label1, "Label1" },       { Label2, "Label2" },       { Label3, "Label3" },
-        { Edit1, "Edit1" },         { Edit2, "Edit2" },         { Edit3, "Edit3" },
-        { Label4, "Label4" },       { Label5, "Label5" },       { Edit4, "Edit4" },
-        { Label6, "Label6" },       { Label7, "Label7" },       { Label8, "Label8" },
-        { BitBtn4, "BitBtn4" },
-    };
-    for (const auto &[control, name] : names)
-        control->setObjectName(name);
+    BitBtn3 = bitBtn(TBitBtnKind::bkHelp, form1::BitBtn3, this);
+    Label1 = label(form1::Label1, GroupBox1);
+    Label2 = label(form1::Label2, GroupBox1);
+    Label3 = label(form1::Label3, GroupBox1);
+    Edit1 = coefficientField(form1::Edit1, GroupBox1);
+    Edit2 = coefficientField(form1::Edit2, GroupBox1);
+    Edit3 = coefficientField(form1::Edit3, GroupBox1);
+    Label4 = label(form1::Label4, GroupBox2);
+    Label5 = label(form1::Label5, GroupBox2);
+    Edit4 = edit<TResultEdit>(form1::Edit4, GroupBox2);
+    Label6 = label(form1::Label6, GroupBox3);
+    Label7 = label(form1::Label7, GroupBox3);
+    Label8 = label(form1::Label8, GroupBox3);
+    BitBtn4 = bitBtn(TBitBtnKind::bkRetry, form1::BitBtn4, this);
 
     // Screen readers name each field by its label.
     Label1->setBuddy(Edit1);
     Label2->setBuddy(Edit2);
     Label3->setBuddy(Edit3);
     Label5->setBuddy(Edit4);
-    Label4->setAccessibleName("D равно b квадрат минус 4 a c");
+    Label4->setAccessibleName(QString::fromUtf8(form1::kFormulaSpoken));
 }
 
 void TForm1::setTabOrder()
 {
-    QWidget *const order[] = { Edit1, Edit2, Edit3, BitBtn1, BitBtn2, BitBtn3, BitBtn4 };
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
+    QWidget *previous = nullptr;
+    for (const forms::form1::Control *control : forms::form1::kTabOrder) {
+        auto *widget = findChild<QWidget *>(control->name);
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void TForm1::connectHandlers()
@@ -222,10 +236,7 @@ void TForm1::BitBtn3Click()
 
 void TForm1::Edit1KeyPress(QChar &key)
 {
-    const QString separator = QString::fromStdString(solver::DecimalSeparator());
-    const bool passes = key == u'\b' || key == u',' || key == u'-' || (key >= u'0' && key <= u'9')
-            || (separator.size() == 1 && key == separator[0]);
-    if (!passes)
+    if (!forms::PassesCoefficientFilter(key.unicode(), solver::DecimalSeparator()))
         key = QChar();
 }
 
@@ -238,32 +249,10 @@ void TForm1::BitBtn2Click()
 
 QString TForm1::SpokenOutcome() const
 {
-    QStringList missing;
-    for (const auto &[field, name] : { std::pair { Edit1, "a" }, { Edit2, "b" }, { Edit3, "c" } }) {
-        if (field->text().isEmpty())
-            missing << name;
-    }
-    if (missing.size() == 1)
-        return "Не задан коэффициент " + missing[0] + ".";
-    if (!missing.isEmpty()) {
-        const QString last = missing.takeLast();
-        return "Не заданы коэффициенты " + missing.join(", ") + " и " + last + ".";
-    }
-    // The texts as shown, each ended so that it is spoken as a sentence.
-    QString summary;
-    const QString shown[] = { "D = " + Edit4->text(), Label6->text(), Label7->text(),
-                              Label8->text() };
-    for (const QString &text : shown) {
-        const QString part = text.trimmed();
-        if (part.isEmpty())
-            continue;
-        if (!summary.isEmpty())
-            summary += u' ';
-        summary += part;
-        if (!part.endsWith(u'!') && !part.endsWith(u'.'))
-            summary += u'.';
-    }
-    return summary;
+    const auto text = [](const auto *control) { return control->text().toStdString(); };
+    return QString::fromStdString(forms::SpokenOutcome({ text(Edit1), text(Edit2), text(Edit3),
+                                                         text(Edit4), text(Label6), text(Label7),
+                                                         text(Label8) }));
 }
 
 void TForm1::BitBtn4Click()

@@ -8,6 +8,8 @@
 #include "ui/modal_dialog.h"
 #include "ui/on_screen.h"
 
+#include "forms/about_box.h"
+
 #include "resources/generator/statement_text.h"
 
 #include <QApplication>
@@ -22,6 +24,13 @@
 #include <cstdlib>
 
 namespace {
+
+using forms::about_box::Control;
+
+QRect rectOf(const Control &control)
+{
+    return QRect(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
+}
 
 QImage statementPicture(const char *resource)
 {
@@ -38,29 +47,30 @@ TAboutBox::TAboutBox(QWidget *parent)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                       | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle("Условие задачи");
-    setFont(ProgramFont(11));
+    namespace about_box = forms::about_box;
+    setWindowTitle(QString::fromUtf8(about_box::kCaption));
+    setFont(ProgramFont(forms::form1::kFontPixels));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setFixedSize(298, 213);
+    setFixedSize(about_box::kClientWidth, about_box::kClientHeight);
     setSizeGripEnabled(false);
 
     Panel1 = new TPanel(this);
-    Panel1->setGeometry(8, 8, 281, 161);
-    ProductName = new TLabel("Квадратное уравнение", Panel1);
-    ProductName->setFont(ProgramFont(13, true));
-    ProductName->move(8, 8);
-    Version = new TLabel("[Учебная программа]", Panel1);
-    Version->move(8, 24);
-    OKButton = new QPushButton("OK", this);
-    OKButton->setGeometry(111, 180, 75, 25);
+    Panel1->setGeometry(rectOf(about_box::Panel1));
+    ProductName = new TLabel(QString::fromUtf8(about_box::ProductName.caption), Panel1);
+    ProductName->setFont(ProgramFont(about_box::kProductNamePixels, true));
+    ProductName->move(about_box::ProductName.rect.x, about_box::ProductName.rect.y);
+    Version = new TLabel(QString::fromUtf8(about_box::Version.caption), Panel1);
+    Version->move(about_box::Version.rect.x, about_box::Version.rect.y);
+    OKButton = new QPushButton(QString::fromUtf8(about_box::OKButton.caption), this);
+    OKButton->setGeometry(rectOf(about_box::OKButton));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { done(mrOk); });
     // The designed picture, and the same statement drawn twice as large for
     // scaled screens.
     Image1 = new TImage(statementPicture(":/statement/statement.jpg"), Panel1,
                         statementPicture(":/statement/statement@2x.jpg"));
-    Image1->setGeometry(32, 48, 217, 105);
+    Image1->setGeometry(rectOf(about_box::Image1));
     // The statement is a picture: screen readers get its words, on opening
     // (the dialog's description) and in its place.
     Image1->setAccessibleName(kSpokenStatement);

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "forms/form1.h"
+
+// The statement dialog as designed, for every front end (see form1.h).
+namespace forms::about_box {
+
+using form1::Control;
+
+inline constexpr const char *kCaption = "Условие задачи";
+inline constexpr int kClientWidth = 298, kClientHeight = 213;
+inline constexpr int kProductNamePixels = 13; // bold
+
+// clang-format off
+inline constexpr Control Panel1      { "Panel1",      "",                     { 8, 8, 281, 161 } };
+inline constexpr Control OKButton    { "OKButton",    "OK",                   { 111, 180, 75, 25 } };
+// In Panel1:
+inline constexpr Control ProductName { "ProductName", "Квадратное уравнение", { 8, 8, 0, 0 } };
+inline constexpr Control Version     { "Version",     "[Учебная программа]",  { 8, 24, 0, 0 } };
+inline constexpr Control Image1      { "Image1",      "",                     { 32, 48, 217, 105 } };
+// clang-format on
+
+} // namespace forms::about_box
