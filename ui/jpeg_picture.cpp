@@ -4,6 +4,8 @@
 
 #include "ui/jpeg_picture.h"
 
+#include "forms/jpeg_frame.h"
+
 #include <csetjmp>
 #include <cstdio>
 
@@ -102,7 +104,8 @@ bool decodeInto(const QByteArray &bytes, QImage &image)
 QImage DecodeJpeg(const QByteArray &bytes)
 {
     QImage image;
-    if (bytes.isEmpty() || !decodeInto(bytes, image))
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    if (!forms::IsAcceptedJpegFrame(data, std::size_t(bytes.size())) || !decodeInto(bytes, image))
         return QImage();
     return image;
 }

@@ -1,0 +1,322 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "windows/unit1.h"
+
+#include "windows/application.h"
+#include "windows/modal_window.h"
+#include "windows/report_error.h"
+
+#include "forms/coefficient_keys.h"
+
+#include "solver/decimal_separator.h"
+
+#include <commctrl.h>
+
+namespace {
+
+namespace form1 = forms::form1;
+
+constexpr wchar_t kWindowClass[] = L"TForm1";
+constexpr UINT_PTR kKeyFilterId = 1;
+
+// The access key of a caption: the letter after its "&", upper-cased.
+wchar_t accessKey(HWND button)
+{
+    const std::wstring caption = win32::Wide(win32::WindowText(button));
+    const std::size_t marker = caption.find(L'&');
+    if (marker == std::wstring::npos || marker + 1 >= caption.size())
+        return 0;
+    return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
+            CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(caption[marker + 1])))));
+}
+
+wchar_t upperCase(wchar_t key)
+{
+    return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
+            CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(key)))));
+}
+
+// The coefficient fields' key filter (Edit1KeyPress): a dropped character
+// never reaches the edit control.
+LRESULT CALLBACK coefficientField(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_CHAR
+        && !forms::PassesCoefficientFilter(static_cast<char32_t>(wParam), solver::DecimalSeparator()))
+        return 0;
+    return DefSubclassProc(field, message, wParam, lParam);
+}
+
+bool isPlainKey(const MSG &message, WPARAM key)
+{
+    return message.message == WM_KEYDOWN && message.wParam == key && GetKeyState(VK_SHIFT) >= 0
+            && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
+}
+
+} // namespace
+
+TForm1::TForm1()
+{
+    static const ATOM registered = [] {
+        WNDCLASSEXW windowClass {};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = windowProcedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = kWindowClass;
+        return RegisterClassExW(&windowClass);
+    }();
+    (void)registered;
+
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
+    RECT outer { 0, 0, win32::Scaled(form1::kClientWidth), win32::Scaled(form1::kClientHeight) };
+    AdjustWindowRectEx(&outer, style, FALSE, 0);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof monitor;
+    const POINT corner { win32::Scaled(form1::kDesignedCorner.x), win32::Scaled(form1::kDesignedCorner.y) };
+    GetMonitorInfoW(MonitorFromPoint(corner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT &work = monitor.rcWork;
+    const forms::Rect placed = forms::KeptOnScreen(
+            { corner.x, corner.y, width, height },
+            { work.left, work.top, work.right - work.left, work.bottom - work.top });
+    m_window = CreateWindowExW(0, kWindowClass, win32::Wide(form1::kCaption).c_str(), style,
+                               placed.x, placed.y, width, height, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), this);
+}
+
+TForm1::~TForm1()
+{
+    if (IsWindow(m_window))
+        DestroyWindow(m_window);
+}
+
+void TForm1::Show(int showCommand)
+{
+    ShowWindow(m_window, showCommand);
+    UpdateWindow(m_window);
+    SetFocus(Edit1);
+}
+
+HWND TForm1::createControl(const wchar_t *windowClass, const form1::Control &control,
+                           forms::Point origin, DWORD style, int id, HFONT font,
+                           DWORD extendedStyle)
+{
+    const forms::Rect rect = win32::Scaled(forms::Rect { origin.x + control.rect.x,
+                                                         origin.y + control.rect.y,
+                                                         control.rect.width, control.rect.height });
+    HWND child = CreateWindowExW(extendedStyle, windowClass, win32::Wide(control.caption).c_str(),
+                                 WS_CHILD | WS_VISIBLE | style, rect.x, rect.y, rect.width,
+                                 rect.height, m_window,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return child;
+}
+
+// A label sizes itself to its text, in its group box's bold font.
+HWND TForm1::createLabel(const form1::Control &control, forms::Point origin)
+{
+    HWND label = createControl(L"STATIC", control, origin, SS_LEFT | SS_NOPREFIX, -1,
+                               win32::ProgramFont(form1::kGroupFontPixels, true));
+    setLabel(label, control.caption);
+    return label;
+}
+
+void TForm1::setLabel(HWND label, const std::string &text)
+{
+    win32::SetText(label, text);
+    const SIZE size = win32::TextExtent(win32::ProgramFont(form1::kGroupFontPixels, true), text);
+    SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(GetParent(label), nullptr, TRUE);
+}
+
+// In the order of the tab stops (the z-order), each field after its label,
+// which screen readers name it by.
+void TForm1::createControls()
+{
+    const HFONT groupFont = win32::ProgramFont(form1::kGroupFontPixels, true);
+    const HFONT windowFont = win32::ProgramFont(form1::kFontPixels);
+    const DWORD group = BS_GROUPBOX;
+    const DWORD field = ES_AUTOHSCROLL | WS_TABSTOP;
+    const forms::Point window { 0, 0 };
+    GroupBox1 = createControl(L"BUTTON", form1::GroupBox1, window, group, -1, groupFont);
+    const forms::Point given { form1::GroupBox1.rect.x, form1::GroupBox1.rect.y };
+    Label1 = createLabel(form1::Label1, given);
+    Edit1 = createControl(L"EDIT", form1::Edit1, given, field, idEdit1, groupFont, WS_EX_CLIENTEDGE);
+    Label2 = createLabel(form1::Label2, given);
+    Edit2 = createControl(L"EDIT", form1::Edit2, given, field, idEdit2, groupFont, WS_EX_CLIENTEDGE);
+    Label3 = createLabel(form1::Label3, given);
+    Edit3 = createControl(L"EDIT", form1::Edit3, given, field, idEdit3, groupFont, WS_EX_CLIENTEDGE);
+    GroupBox2 = createControl(L"BUTTON", form1::GroupBox2, window, group, -1, groupFont);
+    const forms::Point discriminant { form1::GroupBox2.rect.x, form1::GroupBox2.rect.y };
+    Label4 = createLabel(form1::Label4, discriminant);
+    Label5 = createLabel(form1::Label5, discriminant);
+    Edit4 = createControl(L"EDIT", form1::Edit4, discriminant, ES_AUTOHSCROLL | WS_DISABLED,
+                          idEdit4, groupFont, WS_EX_CLIENTEDGE);
+    GroupBox3 = createControl(L"BUTTON", form1::GroupBox3, window, group, -1, groupFont);
+    const forms::Point solution { form1::GroupBox3.rect.x, form1::GroupBox3.rect.y };
+    Label6 = createLabel(form1::Label6, solution);
+    SetWindowLongPtrW(Label6, GWLP_ID, idLabel6);
+    Label7 = createLabel(form1::Label7, solution);
+    SetWindowLongPtrW(Label7, GWLP_ID, idLabel7);
+    Label8 = createLabel(form1::Label8, solution);
+    SetWindowLongPtrW(Label8, GWLP_ID, idLabel8);
+    const DWORD button = BS_PUSHBUTTON | WS_TABSTOP;
+    BitBtn1 = createControl(L"BUTTON", form1::BitBtn1, window, button, idBitBtn1, windowFont);
+    BitBtn2 = createControl(L"BUTTON", form1::BitBtn2, window, BS_DEFPUSHBUTTON | WS_TABSTOP,
+                            idBitBtn2, windowFont);
+    BitBtn3 = createControl(L"BUTTON", form1::BitBtn3, window, button, idBitBtn3, windowFont);
+    BitBtn4 = createControl(L"BUTTON", form1::BitBtn4, window, button, idBitBtn4, windowFont);
+
+    for (HWND coefficient : { Edit1, Edit2, Edit3 })
+        SetWindowSubclass(coefficient, coefficientField, kKeyFilterId, 0);
+}
+
+LRESULT CALLBACK TForm1::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto *form = static_cast<TForm1 *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        form->m_window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto *form = reinterpret_cast<TForm1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form)
+        return DefWindowProcW(window, message, wParam, lParam);
+    LRESULT result = 0;
+    bool handled = false;
+    Guarded([&] {
+        result = form->handle(message, wParam, lParam);
+        handled = true;
+    });
+    return handled ? result : 0;
+}
+
+LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        createControls();
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED || lParam == 0)
+            onCommand(LOWORD(wParam));
+        return 0;
+    case DM_GETDEFID: // Enter on a control that is not a button presses Compute
+        return MAKELRESULT(idBitBtn2, DC_HASDEFID);
+    case WM_SETTINGCHANGE:
+        ReadLocaleSettings();
+        break;
+    case WM_CLOSE:
+        if (BlockedByModalWindow())
+            return 0;
+        DestroyWindow(m_window);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+void TForm1::onCommand(int id)
+{
+    if (BlockedByModalWindow())
+        return;
+    switch (id) {
+    case idBitBtn1:
+        PostMessageW(m_window, WM_CLOSE, 0, 0);
+        break;
+    case idBitBtn2:
+        Guarded([this] { BitBtn2Click(); });
+        break;
+    case idBitBtn3:
+        Guarded([this] { BitBtn3Click(); });
+        break;
+    case idBitBtn4:
+        Guarded([this] { BitBtn4Click(); });
+        break;
+    default: // IDCANCEL from Esc among them: the window has no cancel button
+        break;
+    }
+}
+
+bool TForm1::PreTranslateMessage(MSG &message)
+{
+    if (message.message == WM_SYSCHAR && GetAncestor(message.hwnd, GA_ROOT) == m_window)
+        return pressAccessKey(static_cast<wchar_t>(message.wParam));
+    // Enter with Shift, Ctrl or Alt presses nothing.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && !isPlainKey(message, VK_RETURN))
+        return true;
+    return IsDialogMessageW(m_window, &message) != FALSE;
+}
+
+// Offered to the buttons in the order they were made, the first whose key
+// matches takes it: Alt+В is Exit's. The case is folded here, for every
+// alphabet (Wine's dialog manager folds only Latin letters).
+bool TForm1::pressAccessKey(wchar_t key)
+{
+    for (HWND button : { BitBtn1, BitBtn2, BitBtn3, BitBtn4 })
+        if (accessKey(button) == upperCase(key)) {
+            SendMessageW(button, BM_CLICK, 0, 0);
+            return true;
+        }
+    return false;
+}
+
+std::string TForm1::Edit1Text() const
+{
+    return win32::WindowText(Edit1);
+}
+std::string TForm1::Edit2Text() const
+{
+    return win32::WindowText(Edit2);
+}
+std::string TForm1::Edit3Text() const
+{
+    return win32::WindowText(Edit3);
+}
+
+void TForm1::SetEdit4Text(const std::string &text)
+{
+    win32::SetText(Edit4, text);
+}
+
+void TForm1::SetLabel6Text(const std::string &text)
+{
+    setLabel(Label6, text);
+}
+
+void TForm1::SetLabel7Text(const std::string &text)
+{
+    setLabel(Label7, text);
+}
+
+void TForm1::SetLabel8Text(const std::string &text)
+{
+    setLabel(Label8, text);
+}
+
+void TForm1::BitBtn2Click()
+{
+    solver::SolveQuadratic(*this);
+}
+
+void TForm1::BitBtn3Click()
+{
+    m_aboutBox.ShowModal(m_window);
+}
+
+void TForm1::BitBtn4Click()
+{
+    for (HWND control : { Edit1, Edit2, Edit3, Edit4 })
+        win32::SetText(control, "");
+    for (HWND label : { Label6, Label7, Label8 })
+        setLabel(label, "");
+}

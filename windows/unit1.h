@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "windows/unit2.h"
+#include "windows/win32.h"
+
+#include "forms/form1.h"
+#include "solver/quadratic_solver.h"
+
+#include <vector>
+
+// The controls' identifiers, which a test's probe reads them by.
+enum Form1ControlId : int {
+    idEdit1 = 201, idEdit2, idEdit3, idEdit4,
+    idLabel6 = 206, idLabel7, idLabel8,
+    idBitBtn1 = 301, idBitBtn2, idBitBtn3, idBitBtn4,
+};
+
+// The main window "Задача 4", as the Linux program's (forms/form1.h): the
+// coefficient fields with their key filter, D, the verdict and the roots,
+// and the four buttons.
+class TForm1 : public solver::QuadraticControls
+{
+public:
+    TForm1();
+    ~TForm1() override;
+    TForm1(const TForm1 &) = delete;
+    TForm1 &operator=(const TForm1 &) = delete;
+
+    HWND Handle() const { return m_window; }
+    void Show(int showCommand);
+
+    // Handles a message for the whole window before it is dispatched: Tab,
+    // Enter and the access keys. True when it was handled.
+    bool PreTranslateMessage(MSG &message);
+
+    // solver::QuadraticControls
+    std::string Edit1Text() const override;
+    std::string Edit2Text() const override;
+    std::string Edit3Text() const override;
+    void SetEdit4Text(const std::string &text) override;
+    void SetLabel6Text(const std::string &text) override;
+    void SetLabel7Text(const std::string &text) override;
+    void SetLabel8Text(const std::string &text) override;
+
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void createControls();
+    HWND createControl(const wchar_t *windowClass, const forms::form1::Control &control,
+                       forms::Point origin, DWORD style, int id, HFONT font, DWORD extendedStyle = 0);
+    HWND createLabel(const forms::form1::Control &control, forms::Point origin);
+    void setLabel(HWND label, const std::string &text);
+    void onCommand(int id);
+    bool pressAccessKey(wchar_t key);
+
+    HWND m_window = nullptr;
+    HWND GroupBox1 = nullptr, GroupBox2 = nullptr, GroupBox3 = nullptr;
+    HWND Label1 = nullptr, Label2 = nullptr, Label3 = nullptr, Label4 = nullptr, Label5 = nullptr;
+    HWND Label6 = nullptr, Label7 = nullptr, Label8 = nullptr;
+    HWND Edit1 = nullptr, Edit2 = nullptr, Edit3 = nullptr, Edit4 = nullptr;
+    HWND BitBtn1 = nullptr, BitBtn2 = nullptr, BitBtn3 = nullptr, BitBtn4 = nullptr;
+    TAboutBox m_aboutBox;
+};

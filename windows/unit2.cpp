@@ -1,0 +1,189 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "windows/unit2.h"
+
+#include "windows/modal_window.h"
+#include "windows/report_error.h"
+#include "windows/statement_picture.h"
+
+#include "forms/about_box.h"
+
+#include "resources/generator/statement_text.h"
+
+#include <algorithm>
+
+namespace {
+
+namespace about_box = forms::about_box;
+
+constexpr wchar_t kWindowClass[] = L"TAboutBox";
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME;
+
+RECT workAreaOf(const RECT &place)
+{
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return monitor.rcWork;
+}
+
+} // namespace
+
+TAboutBox::~TAboutBox()
+{
+    if (IsWindow(m_window))
+        DestroyWindow(m_window);
+    if (m_picture)
+        DeleteObject(m_picture);
+}
+
+void TAboutBox::create(HWND owner)
+{
+    static const ATOM registered = [] {
+        WNDCLASSEXW windowClass {};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = windowProcedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = kWindowClass;
+        return RegisterClassExW(&windowClass);
+    }();
+    (void)registered;
+    RECT outer { 0, 0, win32::Scaled(about_box::kClientWidth), win32::Scaled(about_box::kClientHeight) };
+    AdjustWindowRectEx(&outer, kStyle, FALSE, kExtendedStyle);
+    CreateWindowExW(kExtendedStyle, kWindowClass, win32::Wide(about_box::kCaption).c_str(), kStyle,
+                    0, 0, outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
+                    GetModuleHandleW(nullptr), this);
+}
+
+void TAboutBox::createControls()
+{
+    auto make = [this](const wchar_t *windowClass, const about_box::Control &control,
+                       forms::Point origin, DWORD style, int id, HFONT font) {
+        const forms::Rect rect = win32::Scaled(forms::Rect { origin.x + control.rect.x,
+                                                             origin.y + control.rect.y,
+                                                             control.rect.width, control.rect.height });
+        HWND child = CreateWindowExW(0, windowClass, win32::Wide(control.caption).c_str(),
+                                     WS_CHILD | WS_VISIBLE | style, rect.x, rect.y, rect.width,
+                                     rect.height, m_window,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                     GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        return child;
+    };
+    auto sizeToText = [](HWND label, HFONT font) {
+        const SIZE size = win32::TextExtent(font, win32::WindowText(label));
+        SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+    };
+    const HFONT font = win32::ProgramFont(forms::form1::kFontPixels);
+    const HFONT titleFont = win32::ProgramFont(about_box::kProductNamePixels, true);
+    const forms::Point dialog { 0, 0 };
+    const forms::Point panel { about_box::Panel1.rect.x, about_box::Panel1.rect.y };
+    // An etched frame: the outer bevel lowered, the inner raised.
+    Panel1 = make(L"STATIC", about_box::Panel1, dialog, SS_ETCHEDFRAME, -1, font);
+    ProductName = make(L"STATIC", about_box::ProductName, panel, SS_LEFT | SS_NOPREFIX, -1, titleFont);
+    sizeToText(ProductName, titleFont);
+    Version = make(L"STATIC", about_box::Version, panel, SS_LEFT | SS_NOPREFIX, -1, font);
+    sizeToText(Version, font);
+    OKButton = make(L"BUTTON", about_box::OKButton, dialog, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, font);
+    Image1 = make(L"STATIC", about_box::Image1, panel, SS_BITMAP | SS_REALSIZECONTROL, -1, font);
+    const forms::Rect area = win32::Scaled(about_box::Image1.rect);
+    m_picture = StatementPicture(area.width, area.height);
+    if (m_picture)
+        SendMessageW(Image1, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_picture));
+    // The picture's words, for screen readers.
+    SetWindowTextW(Image1, win32::Wide(kSpokenStatement).c_str());
+    SetWindowPos(Image1, nullptr, area.x + win32::Scaled(panel.x), area.y + win32::Scaled(panel.y),
+                 area.width, area.height, SWP_NOZORDER);
+}
+
+// Centred on the screen the first time, where it last stood after that;
+// kept on the screen's free area either way.
+RECT TAboutBox::placeForShowing() const
+{
+    RECT outer {};
+    GetWindowRect(m_window, &outer);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    if (!m_shownBefore) {
+        const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+        const int left = std::max(0, (screenWidth - width) / 2);
+        const int top = std::max(0, (screenHeight - height) / 2);
+        return { left, top, left + width, top + height };
+    }
+    const RECT work = workAreaOf(m_lastPlace);
+    const forms::Rect kept = forms::KeptOnScreen(
+            { m_lastPlace.left, m_lastPlace.top, width, height },
+            { work.left, work.top, work.right - work.left, work.bottom - work.top });
+    return { kept.x, kept.y, kept.x + kept.width, kept.y + kept.height };
+}
+
+int TAboutBox::ShowModal(HWND owner)
+{
+    if (m_window && IsWindowVisible(m_window))
+        return mrNone; // already open
+    if (!m_window)
+        create(owner);
+    const RECT place = placeForShowing();
+    SetWindowPos(m_window, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+
+    const ModalScope modal;
+    m_modalResult = mrNone;
+    EnableWindow(owner, FALSE);
+    ShowWindow(m_window, SW_SHOW);
+    SetFocus(OKButton);
+    MSG message {};
+    while (m_modalResult == mrNone && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (!IsDialogMessageW(m_window, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    // The place it stood, wherever the window manager moved it to.
+    GetWindowRect(m_window, &m_lastPlace);
+    m_shownBefore = true;
+    EnableWindow(owner, TRUE);
+    ShowWindow(m_window, SW_HIDE);
+    SetActiveWindow(owner);
+    if (message.message == WM_QUIT)
+        PostQuitMessage(static_cast<int>(message.wParam));
+    return m_modalResult;
+}
+
+LRESULT CALLBACK TAboutBox::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto *box = static_cast<TAboutBox *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        box->m_window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(box));
+    }
+    auto *box = reinterpret_cast<TAboutBox *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!box)
+        return DefWindowProcW(window, message, wParam, lParam);
+    LRESULT result = 0;
+    Guarded([&] { result = box->handle(message, wParam, lParam); });
+    return result;
+}
+
+LRESULT TAboutBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        createControls();
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK)
+            m_modalResult = mrOk;
+        return 0; // IDCANCEL from Esc does nothing: there is no cancel button
+    case DM_GETDEFID:
+        return MAKELRESULT(IDOK, DC_HASDEFID);
+    case WM_CLOSE: // the close box, Alt+F4
+        m_modalResult = mrCancel;
+        return 0;
+    default:
+        return DefWindowProcW(m_window, message, wParam, lParam);
+    }
+}

@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "windows/win32.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace win32 {
+
+std::wstring Wide(std::string_view utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                           nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                        length);
+    return wide;
+}
+
+std::string Utf8(std::wstring_view wide)
+{
+    if (wide.empty())
+        return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(),
+                        length, nullptr, nullptr);
+    return utf8;
+}
+
+namespace {
+
+int screenDotsPerInch()
+{
+    static const int dotsPerInch = [] {
+        HDC screen = GetDC(nullptr);
+        const int value = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        return value > 0 ? value : 96;
+    }();
+    return dotsPerInch;
+}
+
+// A bitmap "MS Sans Serif" has only a few sizes and none at 150 %.
+int CALLBACK noteTrueType(const LOGFONTW *, const TEXTMETRICW *, DWORD type, LPARAM found)
+{
+    if (type & TRUETYPE_FONTTYPE)
+        *reinterpret_cast<bool *>(found) = true;
+    return 1;
+}
+
+bool fontInstalled(const wchar_t *family)
+{
+    LOGFONTW wanted {};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(wanted.lfFaceName, family, LF_FACESIZE);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, noteTrueType, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+const wchar_t *fontFamily()
+{
+    static const wchar_t *family = [] {
+        for (const wchar_t *candidate :
+             { L"MS Sans Serif", L"Microsoft Sans Serif", L"Liberation Sans", L"Arial" })
+            if (fontInstalled(candidate))
+                return candidate;
+        return L"MS Shell Dlg";
+    }();
+    return family;
+}
+
+} // namespace
+
+int Scaled(int pixels)
+{
+    return MulDiv(pixels, screenDotsPerInch(), 96);
+}
+
+forms::Rect Scaled(forms::Rect rect)
+{
+    return { Scaled(rect.x), Scaled(rect.y), Scaled(rect.width), Scaled(rect.height) };
+}
+
+std::string WindowText(HWND window)
+{
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied));
+    return Utf8(text);
+}
+
+void SetText(HWND window, std::string_view text)
+{
+    SetWindowTextW(window, Wide(text).c_str());
+}
+
+HFONT ProgramFont(int pixels, bool bold)
+{
+    // The program's few fonts live as long as it does.
+    static std::map<std::pair<int, bool>, HFONT> fonts;
+    const auto key = std::make_pair(pixels, bold);
+    if (auto found = fonts.find(key); found != fonts.end())
+        return found->second;
+    HFONT font = CreateFontW(-Scaled(pixels), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                             FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, fontFamily());
+    fonts.emplace(key, font);
+    return font;
+}
+
+SIZE TextExtent(HFONT font, std::string_view text)
+{
+    const std::wstring wide = Wide(text);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, font);
+    SIZE size {};
+    GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return size;
+}
+
+} // namespace win32

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// The small layer this front end puts over user32, gdi32 and comctl32:
+// UTF-8 texts in and out, the windows' pixels scaled to the screen's dots
+// per inch, fonts by the designed pixel height.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include "forms/geometry.h"
+
+#include <string>
+#include <string_view>
+
+namespace win32 {
+
+std::wstring Wide(std::string_view utf8);
+std::string Utf8(std::wstring_view wide);
+
+// The designed 96-dpi pixels at the screen's dots per inch (the program is
+// system DPI aware: one scale for all its windows).
+int Scaled(int pixels);
+forms::Rect Scaled(forms::Rect rect);
+
+// A window's whole text, and setting it (UTF-8).
+std::string WindowText(HWND window);
+void SetText(HWND window, std::string_view text);
+
+// "MS Sans Serif" as designed where it is a scalable font, else the same
+// fallbacks as on Linux (Liberation Sans, metric-compatible); pixels is the
+// designed character height at 96 dpi.
+HFONT ProgramFont(int pixels, bool bold = false);
+
+// The width and height of a text in a font, in device pixels.
+SIZE TextExtent(HFONT font, std::string_view text);
+
+} // namespace win32
