@@ -5,8 +5,9 @@
 # SPDX-License-Identifier: MIT
 
 # Cross-builds the solver and its tests for Windows with MinGW-w64, 32-bit
-# (i686, as the program was first described) and 64-bit (x86_64), and runs
-# them under Wine, in a prefix kept in the build tree:
+# (i686, as the program was first described) and 64-bit (x86_64), and the
+# Windows program with its end-to-end test (i686), and runs them under Wine,
+# in a prefix kept in the build tree:
 #   test-on-windows.sh [CPU...]     (default: i686 x86_64)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,10 +21,15 @@ jobs=$(nproc)
 for cpu in "${cpus[@]}"; do
     echo "== Solver tests on Windows ($cpu), under Wine"
     build=build-windows-tests/$cpu
+    # The program itself is 32-bit, as first described; the solver is
+    # tested on both.
+    program=OFF
+    [[ $cpu == i686 ]] && program=ON
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/CrossWindows.cmake" -DQUADRATIC_WINDOWS_CPU="$cpu" \
-        -DQUADRATIC_BUILD_UI=OFF -DQUADRATIC_BUILD_BENCH=OFF >/dev/null
+        -DQUADRATIC_BUILD_UI="$program" -DQUADRATIC_BUILD_BENCH=OFF >/dev/null
     cmake --build "$build" --parallel "$jobs"
-    ./scripts/with-wine.sh --prefix build-windows-tests/wine-prefix \
+    # A Russian user's Windows: the decimal separator is the comma.
+    LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 ./scripts/with-wine.sh --prefix build-windows-tests/wine-prefix \
         ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600
 done

@@ -262,9 +262,10 @@ bool TForm1::PreTranslateMessage(MSG &message)
 // alphabet (Wine's dialog manager folds only Latin letters).
 bool TForm1::pressAccessKey(wchar_t key)
 {
+    // Pressed as by its access key, not clicked: the focus stays where it is.
     for (HWND button : { BitBtn1, BitBtn2, BitBtn3, BitBtn4 })
         if (accessKey(button) == upperCase(key)) {
-            SendMessageW(button, BM_CLICK, 0, 0);
+            onCommand(GetDlgCtrlID(button));
             return true;
         }
     return false;

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+// Reads the Windows program's windows from outside, as a test needs them,
+// through the messages every Win32 window answers (WM_GETTEXT):
+//   probe wait TITLE       waits (20 s at most) for a visible window TITLE
+//   probe gone TITLE       waits until no visible window TITLE is left
+//   probe texts TITLE      prints "identifier<TAB>class<TAB>text" for each control
+//   probe message TITLE    prints the text of the message box TITLE
+//   probe rect TITLE       prints the window's frame: "left top width height"
+//   probe close TITLE      asks the window to close, as the close box does
+// Titles and texts are UTF-8.
+#include "windows/win32.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// GetWindowText does not ask a window of another process for its text (it
+// gives the caption it was made with), so the message is sent.
+std::string textOf(HWND window)
+{
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_ABORTIFHUNG, 5000, &copied);
+    text.resize(copied);
+    return win32::Utf8(text);
+}
+
+struct Search
+{
+    std::wstring title;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK matchTitle(HWND window, LPARAM parameter)
+{
+    auto *search = reinterpret_cast<Search *>(parameter);
+    if (IsWindowVisible(window) && win32::Wide(textOf(window)) == search->title) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND findWindow(const std::string &title)
+{
+    Search search { win32::Wide(title) };
+    EnumWindows(matchTitle, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND waitForWindow(const std::string &title)
+{
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (HWND window = findWindow(title))
+            return window;
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+void print(const std::string &text)
+{
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
+              nullptr);
+}
+
+BOOL CALLBACK printControl(HWND control, LPARAM)
+{
+    wchar_t className[64] {};
+    GetClassNameW(control, className, 64);
+    print(std::to_string(GetDlgCtrlID(control)) + "\t" + win32::Utf8(className) + "\t"
+          + textOf(control) + "\n");
+    return TRUE;
+}
+
+int usage()
+{
+    std::fputs("usage: probe wait|gone|texts|message|rect|close TITLE\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t **argv)
+{
+    if (argc != 3)
+        return usage();
+    const std::wstring command = argv[1];
+    const std::string title = win32::Utf8(argv[2]);
+    if (command == L"gone") {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            if (!findWindow(title))
+                return 0;
+            Sleep(100);
+        }
+        std::fprintf(stderr, "probe: the window is still shown\n");
+        return 1;
+    }
+    HWND window = waitForWindow(title);
+    if (!window) {
+        std::fprintf(stderr, "probe: no window with that title\n");
+        return 1;
+    }
+    if (command == L"wait")
+        return 0;
+    if (command == L"texts") {
+        EnumChildWindows(window, printControl, 0);
+    } else if (command == L"message") {
+        print(textOf(GetDlgItem(window, 0xFFFF)) + "\n"); // the message box's text
+    } else if (command == L"rect") {
+        RECT frame {};
+        GetWindowRect(window, &frame);
+        print(std::to_string(frame.left) + " " + std::to_string(frame.top) + " "
+              + std::to_string(frame.right - frame.left) + " " + std::to_string(frame.bottom - frame.top)
+              + "\n");
+    } else if (command == L"close") {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    } else {
+        return usage();
+    }
+    return 0;
+}

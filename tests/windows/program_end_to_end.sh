@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
+# The Windows program under Wine, driven with the keyboard and the mouse as a
+# person would, with a Russian keyboard and locale, and read back through
+# the probe:
+#   program_end_to_end.sh quadratic.exe probe.exe
+# (inside an X server with a window manager, and with-wine.sh --prefix run
+# in a Russian locale: Wine takes its user locale from the one its server
+# and first programs start in)
+set -euo pipefail
+program=$1
+probe_exe=$2
+probe() { wine "$probe_exe" "$@"; }
+: "${WINEPREFIX:?run inside with-wine.sh --prefix}"
+
+failures=0 passes=0
+pass() {
+    echo "ok: $1"
+    passes=$((passes + 1))
+}
+check() {
+    local what=$1 got=$2 expected=$3
+    if [[ $got == "$expected" ]]; then
+        pass "$what"
+    else
+        echo "FAILED: $what: '$got', not '$expected'"
+        failures=$((failures + 1))
+    fi
+}
+control() { probe texts 'Задача 4' | tr -d '\r' | awk -F'\t' -v id="$1" '$1 == id { print $3 }'; }
+
+# Cyrillic reaches Wine from xdotool only when the keymap is Russian before
+# the program starts; digits, "-" and "," sit where they do on a US keyboard.
+setxkbmap ru
+
+start() {
+    wine "$program" &
+    program_pid=$!
+    probe wait 'Задача 4'
+    window=$(xdotool search --sync --onlyvisible --name '^Задача 4$' | head -n1)
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    sleep 0.3
+}
+ends_with_status_0() {
+    local what=$1 status=0
+    for _ in $(seq 100); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$program_pid" 2>/dev/null; then
+        echo "FAILED: $what: the program still runs"
+        failures=$((failures + 1))
+        kill "$program_pid"
+        return
+    fi
+    wait "$program_pid" || status=$?
+    check "$what ends the program with status 0" "$status" 0
+}
+
+start
+pass "the main window appears"
+xdotool type --delay 60 '1'
+xdotool key Tab
+xdotool type --delay 60 -- '-3'
+xdotool key Tab
+xdotool type --delay 60 '2'
+xdotool key Return
+sleep 0.5
+check "D" "$(control 204)" "1,0000"
+check "the verdict" "$(control 206)" "Существует 2 корня уравнения! "
+check "x1" "$(control 207)" "x1 = 1,0000"
+check "x2" "$(control 208)" "x2 = 2,0000"
+
+# Alt+о: Clear, by its Cyrillic access key.
+xdotool key alt+Cyrillic_o
+sleep 0.3
+check "Clear empties D" "$(control 204)" ""
+check "Clear empties a" "$(control 201)" ""
+
+# The key filter drops the point and letters; two commas pass, and the parser
+# refuses the text with an error box titled by the program's file name.
+# From c (where the focus stayed) back to a.
+xdotool key shift+Tab shift+Tab
+xdotool type --delay 60 '1,.x,2'
+check "the key filter" "$(control 201)" "1,,2"
+xdotool key Tab
+xdotool type --delay 60 '1'
+xdotool key Tab
+xdotool type --delay 60 '1'
+xdotool key Return
+title=$(basename "$program" .exe)
+check "the error box" "$(probe message "$title" | tr -d '\r')" "'1,,2' is not a valid floating point value."
+xdotool key Return
+probe gone "$title"
+
+# Alt+у: the statement dialog, centred on its first showing.
+xdotool key alt+Cyrillic_u
+probe wait 'Условие задачи'
+read -r left top width height < <(probe rect 'Условие задачи' | tr -d '\r')
+read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
+centre_x=$((left + width / 2)) centre_y=$((top + height / 2))
+if ((centre_x < screen_width / 2 - 3 || centre_x > screen_width / 2 + 3
+    || centre_y < screen_height / 2 - 3 || centre_y > screen_height / 2 + 3)); then
+    check "the dialog centred" "$centre_x,$centre_y" "$((screen_width / 2)),$((screen_height / 2))"
+else
+    pass "the dialog opens centred"
+fi
+# Moved, closed with Enter, opened again: where it stood.
+dialog=$(xdotool search --onlyvisible --name '^Условие задачи$' | head -n1)
+xdotool windowmove --sync "$dialog" 40 60 2>/dev/null || xdotool windowmove "$dialog" 40 60
+sleep 0.5
+moved=$(probe rect 'Условие задачи' | tr -d '\r')
+xdotool key Return
+probe gone 'Условие задачи'
+xdotool key alt+Cyrillic_u
+probe wait 'Условие задачи'
+sleep 0.3
+check "the dialog shown again where it stood" "$(probe rect 'Условие задачи' | tr -d '\r')" "$moved"
+xdotool key Return
+probe gone 'Условие задачи'
+
+# Exit, clicked: status 0.
+# Exit sits at 620,170 (105 × 25) in the client area.
+xdotool mousemove --window "$window" 672 182 click 1
+ends_with_status_0 "Выход"
+
+# A close request from outside, as the close box or a task bar sends it.
+start
+probe close 'Задача 4'
+ends_with_status_0 "a close request"
+
+echo "$passes passed, $failures failed"
+((failures == 0))
