@@ -23,9 +23,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# MinGW's own printf and strtold: msvcrt's read %Le as a double. A format
-# that does not match its argument is an error, not a warning.
-set(CMAKE_CXX_FLAGS_INIT "-D__USE_MINGW_ANSI_STDIO=1 -Werror=format")
+# A format that does not match its argument is an error, not a warning (the
+# solver asks for MinGW's own printf itself); no build path in the binaries.
+get_filename_component(quadratic_source_dir ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+set(CMAKE_CXX_FLAGS_INIT "-Werror=format -ffile-prefix-map=${quadratic_source_dir}=.")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Wine with its prefix in the build tree, warmed before the tests run

@@ -10,6 +10,7 @@
 #   install-dependencies.sh package-ARCH  that, for a cross build of it for ARCH
 #                                  (a Debian architecture), and what running it
 #                                  under qemu-user needs
+#   install-dependencies.sh windows what building the Windows program needs
 #   install-dependencies.sh test   all that, plus what the tests and benchmarks need
 #   install-dependencies.sh bench  that, plus the programs the start-up is compared with
 set -euo pipefail
@@ -39,6 +40,7 @@ test_packages=(
     qemu-user
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64 wine32:i386
 )
+windows_packages=(cmake ninja-build python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix)
 bench_packages=(x11-apps galculator)
 # A cross build of the package, and its program run under qemu-user: the
 # build dependencies and the libraries of the other architecture, through
@@ -56,6 +58,11 @@ cross_package_packages() {
 cross_package_arch=arm64
 
 packages=("${run_packages[@]}")
+if [[ $purpose == windows ]]; then
+    packages=("${windows_packages[@]}")
+elif [[ $purpose == test || $purpose == bench ]]; then
+    packages+=("${windows_packages[@]}")
+fi
 foreign_arch=
 if [[ $purpose == package-* ]]; then
     foreign_arch=${purpose#package-}
