@@ -19,6 +19,32 @@ int keptOnAxis(int start, int size, int areaStart, int areaSize)
 
 } // namespace
 
+Size ProportionalSize(Size picture, Size area)
+{
+    int width = picture.width;
+    int height = picture.height;
+    if ((width <= area.width && height <= area.height) || area.width <= 0 || area.height <= 0
+        || height == 0)
+        return picture;
+    const double aspect = double(width) / double(height);
+    if (width > height) {
+        width = area.width;
+        height = int(area.width / aspect);
+        if (height > area.height) {
+            height = area.height;
+            width = int(area.height * aspect);
+        }
+    } else {
+        height = area.height;
+        width = int(area.height * aspect);
+        if (width > area.width) {
+            width = area.width;
+            height = int(area.width / aspect);
+        }
+    }
+    return { width, height };
+}
+
 Rect KeptOnScreen(Rect frame, Rect available)
 {
     return { keptOnAxis(frame.x, frame.width, available.x, available.width),

@@ -20,6 +20,20 @@ struct Rect
     friend constexpr bool operator==(const Rect &, const Rect &) = default;
 };
 
+struct Size
+{
+    int width = 0, height = 0;
+
+    friend constexpr bool operator==(const Size &, const Size &) = default;
+};
+
+// The size a picture is drawn at in an area (it is never enlarged): for a
+// picture wider than high the area's width first, then the height by the
+// aspect, cut to a whole number; the other way round for a picture higher
+// than wide, or when the first try does not fit.
+//   266 × 128 in 217 × 105 -> 217 × 104      100 × 50 in 217 × 105 -> 100 × 50
+Size ProportionalSize(Size picture, Size area);
+
 // Where a window's frame stands so that it is on the screen's free area: the
 // designed place where it fits; else moved the least; on an axis where the
 // window is larger than the area, at the area's start (its title bar stays

@@ -61,6 +61,17 @@ TEST(Forms, KeptOnScreen)
     EXPECT_EQ(KeptOnScreen({ 0, 0, 100, 100 }, { 1024, 32, 800, 568 }), (Rect { 1024, 32, 100, 100 }));
 }
 
+TEST(Forms, ProportionalSize)
+{
+    // clang-format off
+    EXPECT_EQ(ProportionalSize({ 266, 128 }, { 217, 105 }), (Size { 217, 104 })); // the statement
+    EXPECT_EQ(ProportionalSize({ 532, 256 }, { 434, 210 }), (Size { 434, 208 })); // its larger drawing at 200 %
+    EXPECT_EQ(ProportionalSize({ 100, 50 },  { 217, 105 }), (Size { 100, 50 }));  // never enlarged
+    EXPECT_EQ(ProportionalSize({ 300, 200 }, { 217, 105 }), (Size { 157, 105 })); // the height decides
+    EXPECT_EQ(ProportionalSize({ 128, 266 }, { 217, 105 }), (Size { 50, 105 }));  // higher than wide
+    // clang-format on
+}
+
 TEST(Forms, TitleFromFileName)
 {
     // clang-format off

@@ -4,6 +4,8 @@
 
 #include "ui/controls.h"
 
+#include "forms/geometry.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -268,27 +270,9 @@ const QImage &TImage::SourceAt(qreal devicePixelRatio) const
 
 QSize TImage::ProportionalSize(QSize picture, QSize area)
 {
-    int width = picture.width();
-    int height = picture.height();
-    if ((width <= area.width() && height <= area.height()) || area.isEmpty() || height == 0)
-        return picture;
-    const double aspect = double(width) / double(height);
-    if (width > height) {
-        width = area.width();
-        height = int(area.width() / aspect);
-        if (height > area.height()) {
-            height = area.height();
-            width = int(area.height() * aspect);
-        }
-    } else {
-        height = area.height();
-        width = int(area.height() * aspect);
-        if (width > area.width()) {
-            width = area.width();
-            height = int(area.width() / aspect);
-        }
-    }
-    return QSize(width, height);
+    const forms::Size shown = forms::ProportionalSize({ picture.width(), picture.height() },
+                                                      { area.width(), area.height() });
+    return QSize(shown.width, shown.height);
 }
 
 void TImage::paintEvent(QPaintEvent *)

@@ -4,6 +4,7 @@
 
 #include "windows/statement_picture.h"
 
+#include "forms/geometry.h"
 #include "forms/jpeg_frame.h"
 
 #include <objbase.h>
@@ -44,17 +45,6 @@ bool resourceBytes(const wchar_t *name, const unsigned char *&bytes, DWORD &size
     return bytes != nullptr;
 }
 
-// The whole part of the proportional size, as the Linux dialog scales it.
-void fittedSize(UINT pictureWidth, UINT pictureHeight, int &width, int &height)
-{
-    const long long scaledHeight = 1LL * width * pictureHeight / pictureWidth;
-    if (scaledHeight <= height) {
-        height = static_cast<int>(scaledHeight);
-    } else {
-        width = static_cast<int>(1LL * height * pictureWidth / pictureHeight);
-    }
-}
-
 HBITMAP decode(const unsigned char *bytes, DWORD size, int width, int height)
 {
     Com<IWICImagingFactory> factory;
@@ -73,7 +63,10 @@ HBITMAP decode(const unsigned char *bytes, DWORD size, int width, int height)
     UINT pictureWidth = 0, pictureHeight = 0;
     if (FAILED(frame->GetSize(&pictureWidth, &pictureHeight)) || pictureWidth == 0 || pictureHeight == 0)
         return nullptr;
-    fittedSize(pictureWidth, pictureHeight, width, height);
+    const forms::Size shown = forms::ProportionalSize(
+            { static_cast<int>(pictureWidth), static_cast<int>(pictureHeight) }, { width, height });
+    width = shown.width;
+    height = shown.height;
     Com<IWICBitmapScaler> scaler;
     Com<IWICFormatConverter> converter;
     if (FAILED(factory->CreateBitmapScaler(scaler.out()))
@@ -108,8 +101,9 @@ HBITMAP decode(const unsigned char *bytes, DWORD size, int width, int height)
 
 HBITMAP StatementPicture(int width, int height)
 {
-    // The picture drawn twice as large, for screens at 150 % and more.
-    const bool large = width > 217 * 5 / 4;
+    // Drawn from the picture at 100 %, from its drawing twice as large on a
+    // scaled screen, as on Linux.
+    const bool large = win32::Scaled(100) > 100;
     const unsigned char *bytes = nullptr;
     DWORD size = 0;
     if (!resourceBytes(large ? L"STATEMENT2X" : L"STATEMENT", bytes, size)
