@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+// The Windows main window driven from inside its own process, where a test
+// can change the user's locale and tell the window so: under Wine a setting
+// changed by another process never reaches a running program.
+#include "windows/unit1.h"
+
+#include "solver/decimal_separator.h"
+#include "solver/extended_arithmetic.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Form1Test : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        solver::SetArithmeticEnvironment();
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, m_separator, 8);
+    }
+    void TearDown() override { setUserSeparator(m_separator); }
+
+    static void setUserSeparator(const wchar_t *separator)
+    {
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
+    }
+    std::string text(int id) const { return win32::WindowText(GetDlgItem(m_form.Handle(), id)); }
+    void type(int id, const wchar_t *characters) const
+    {
+        for (const wchar_t *ch = characters; *ch; ++ch)
+            SendMessageW(GetDlgItem(m_form.Handle(), id), WM_CHAR, *ch, 0);
+    }
+    void press(int id) const
+    {
+        SendMessageW(m_form.Handle(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(m_form.Handle(), id)));
+    }
+    void settingChanged() const
+    {
+        SendMessageW(m_form.Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    }
+
+    TForm1 m_form;
+    wchar_t m_separator[8] {};
+};
+
+} // namespace
+
+TEST_F(Form1Test, RereadsTheSeparatorWhenWindowsSaysASettingChanged)
+{
+    setUserSeparator(L".");
+    settingChanged();
+    EXPECT_EQ(solver::DecimalSeparator(), ".");
+    type(idEdit1, L"0.5");
+    type(idEdit2, L"-1");
+    type(idEdit3, L"0");
+    press(idBitBtn2);
+    EXPECT_EQ(text(idEdit4), "1.0000");
+    EXPECT_EQ(text(idLabel7), "x1 = 0.0000");
+    EXPECT_EQ(text(idLabel8), "x2 = 2.0000");
+
+    setUserSeparator(L",");
+    settingChanged();
+    EXPECT_EQ(solver::DecimalSeparator(), ",");
+    press(idBitBtn4);
+    type(idEdit1, L"0.5"); // the point is no longer the separator: the filter drops it
+    EXPECT_EQ(text(idEdit1), "05");
+}
+
+TEST_F(Form1Test, ClearEmptiesEveryFieldAndLabel)
+{
+    type(idEdit1, L"1");
+    type(idEdit2, L"2");
+    type(idEdit3, L"1");
+    press(idBitBtn2);
+    EXPECT_EQ(text(idLabel6), "Уравнение имеет 1 кратный корень! ");
+    press(idBitBtn4);
+    for (int id : { idEdit1, idEdit2, idEdit3, idEdit4, idLabel6, idLabel7, idLabel8 })
+        EXPECT_EQ(text(id), "") << id;
+}
