@@ -5,6 +5,7 @@
 #include "windows/unit1.h"
 
 #include "windows/application.h"
+#include "windows/glyphs.h"
 #include "windows/modal_window.h"
 #include "windows/report_error.h"
 
@@ -172,6 +173,11 @@ void TForm1::createControls()
                             idBitBtn2, windowFont);
     BitBtn3 = createControl(L"BUTTON", form1::BitBtn3, window, button, idBitBtn3, windowFont);
     BitBtn4 = createControl(L"BUTTON", form1::BitBtn4, window, button, idBitBtn4, windowFont);
+
+    SetButtonGlyph(BitBtn1, "exit");
+    SetButtonGlyph(BitBtn2, "compute");
+    SetButtonGlyph(BitBtn3, "statement");
+    SetButtonGlyph(BitBtn4, "clear");
 
     for (HWND coefficient : { Edit1, Edit2, Edit3 })
         SetWindowSubclass(coefficient, coefficientField, kKeyFilterId, 0);
