@@ -15,6 +15,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace {
 
 namespace form1 = forms::form1;
@@ -212,6 +214,16 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (HIWORD(wParam) == BN_CLICKED || lParam == 0)
             onCommand(LOWORD(wParam));
         return 0;
+    case WM_GETMINMAXINFO: {
+        // Never held smaller than designed, even on a screen narrower than
+        // the scaled window (the title bar stays reachable: see the placing).
+        auto *limits = reinterpret_cast<MINMAXINFO *>(lParam);
+        RECT outer { 0, 0, win32::Scaled(form1::kClientWidth), win32::Scaled(form1::kClientHeight) };
+        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(m_window, GWL_STYLE)), FALSE, 0);
+        limits->ptMaxTrackSize.x = std::max<LONG>(limits->ptMaxTrackSize.x, outer.right - outer.left);
+        limits->ptMaxTrackSize.y = std::max<LONG>(limits->ptMaxTrackSize.y, outer.bottom - outer.top);
+        return 0;
+    }
     case DM_GETDEFID: // Enter on a control that is not a button presses Compute
         return MAKELRESULT(idBitBtn2, DC_HASDEFID);
     case WM_SETTINGCHANGE:

@@ -9,7 +9,10 @@
 //   probe texts TITLE      prints "identifier<TAB>class<TAB>text" for each control
 //   probe message TITLE    prints the text of the message box TITLE
 //   probe rect TITLE       prints the window's frame: "left top width height"
+//   probe client TITLE     prints the size of its client area: "width height"
 //   probe close TITLE      asks the window to close, as the close box does
+//   probe press TITLE ID   presses its button ID by a message, as another
+//                          program or an assistive tool can
 // Titles and texts are UTF-8.
 #include "windows/win32.h"
 
@@ -83,7 +86,7 @@ BOOL CALLBACK printControl(HWND control, LPARAM)
 
 int usage()
 {
-    std::fputs("usage: probe wait|gone|texts|message|rect|close TITLE\n", stderr);
+    std::fputs("usage: probe wait|gone|texts|message|rect|client|close TITLE | press TITLE ID\n", stderr);
     return 2;
 }
 
@@ -91,7 +94,7 @@ int usage()
 
 int wmain(int argc, wchar_t **argv)
 {
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         return usage();
     const std::wstring command = argv[1];
     const std::string title = win32::Utf8(argv[2]);
@@ -121,6 +124,14 @@ int wmain(int argc, wchar_t **argv)
         print(std::to_string(frame.left) + " " + std::to_string(frame.top) + " "
               + std::to_string(frame.right - frame.left) + " " + std::to_string(frame.bottom - frame.top)
               + "\n");
+    } else if (command == L"client") {
+        RECT client {};
+        GetClientRect(window, &client);
+        print(std::to_string(client.right) + " " + std::to_string(client.bottom) + "\n");
+    } else if (command == L"press" && argc == 4) {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(GetDlgItem(window, _wtoi(argv[3])), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG,
+                            5000, &ignored);
     } else if (command == L"close") {
         PostMessageW(window, WM_CLOSE, 0, 0);
     } else {

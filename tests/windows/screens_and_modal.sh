@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
+# The Windows program under Wine on other screens, and modal for every client:
+#   screens_and_modal.sh quadratic.exe probe.exe kept-on-screen
+#       on a small screen the main window stands whole on it (Wine's desktop
+#       keeps the first screen it meets: run it in a prefix of its own)
+#   screens_and_modal.sh quadratic.exe probe.exe scaled DOTS_PER_INCH
+#       with Wine's LogPixels set, the windows are laid out as a whole at that scale
+#   screens_and_modal.sh quadratic.exe probe.exe modal
+#       with the statement dialog open, presses sent to the main window's
+#       buttons by another program do nothing
+# (inside an X server with a window manager, and with-wine.sh --prefix)
+set -euo pipefail
+program=$1
+probe_exe=$2
+mode=$3
+probe() { wine "$probe_exe" "$@" | tr -d '\r'; }
+: "${WINEPREFIX:?run inside with-wine.sh --prefix}"
+
+failures=0 passes=0
+check() {
+    local what=$1 got=$2 expected=$3
+    if [[ $got == "$expected" ]]; then
+        echo "ok: $what"
+        passes=$((passes + 1))
+    else
+        echo "FAILED: $what: '$got', not '$expected'"
+        failures=$((failures + 1))
+    fi
+}
+
+cleanup() {
+    [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null || true
+    if [[ $mode == scaled ]]; then
+        wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+    fi
+}
+trap cleanup EXIT
+
+start() {
+    wine "$program" &
+    program_pid=$!
+    probe wait 'Задача 4'
+    sleep 0.3
+}
+
+read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
+case $mode in
+kept-on-screen)
+    start
+    read -r left top width height < <(probe rect 'Задача 4')
+    # Before the window manager frames it, the program places the frame
+    # Windows would draw; the manager's own may be a few pixels wider.
+    slack=8
+    fits=yes
+    ((left >= 0 && top >= 0 && left + width <= screen_width + slack
+        && top + height <= screen_height + slack)) || fits=no
+    check "the main window ($left,$top ${width}x$height) stands whole on a ${screen_width}x$screen_height screen" "$fits" yes
+    ;;
+scaled)
+    dots=$4
+    setxkbmap ru
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dots" /f >/dev/null 2>&1
+    start
+    scale() { echo $((($1 * dots + 48) / 96)); }
+    check "the main window's client area at $dots dpi" "$(probe client 'Задача 4')" "$(scale 732) $(scale 203)"
+    window=$(xdotool search --onlyvisible --name '^Задача 4$' | head -n1)
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key alt+Cyrillic_u
+    probe wait 'Условие задачи'
+    check "the dialog's client area at $dots dpi" "$(probe client 'Условие задачи')" "$(scale 298) $(scale 213)"
+    import -window root "${TMPDIR:-/tmp}/quadratic-windows-$dots.png"
+    ;;
+modal)
+    setxkbmap ru
+    start
+    window=$(xdotool search --onlyvisible --name '^Задача 4$' | head -n1)
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key alt+Cyrillic_u
+    probe wait 'Условие задачи'
+    probe press 'Задача 4' 303 # Условие: no second dialog
+    probe press 'Задача 4' 301 # Выход: the program stays
+    sleep 0.5
+    running=yes
+    kill -0 "$program_pid" 2>/dev/null || running=no
+    check "Выход pressed by another program under the dialog leaves the program running" "$running" yes
+    check "the dialog stays open" "$(probe wait 'Условие задачи' && echo open)" open
+    xdotool key Return
+    probe gone 'Условие задачи'
+    probe press 'Задача 4' 301
+    for _ in $(seq 50); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    ended=yes
+    kill -0 "$program_pid" 2>/dev/null && ended=no
+    check "with the dialog closed, the same press ends it" "$ended" yes
+    ;;
+*)
+    echo "unknown mode $mode"
+    exit 2
+    ;;
+esac
+echo "$passes passed, $failures failed"
+((failures == 0))
