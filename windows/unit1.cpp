@@ -8,6 +8,7 @@
 #include "windows/glyphs.h"
 #include "windows/modal_window.h"
 #include "windows/report_error.h"
+#include "windows/window_procedure.h"
 
 #include "forms/coefficient_keys.h"
 
@@ -62,19 +63,7 @@ bool isPlainKey(const MSG &message, WPARAM key)
 
 TForm1::TForm1()
 {
-    static const ATOM registered = [] {
-        WNDCLASSEXW windowClass {};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = windowProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = kWindowClass;
-        return RegisterClassExW(&windowClass);
-    }();
-    (void)registered;
-
+    RegisterWindowClass<TForm1>(kWindowClass, LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
     RECT outer { 0, 0, win32::Scaled(form1::kClientWidth), win32::Scaled(form1::kClientHeight) };
     AdjustWindowRectEx(&outer, style, FALSE, 0);
@@ -109,16 +98,10 @@ HWND TForm1::createControl(const wchar_t *windowClass, const form1::Control &con
                            forms::Point origin, DWORD style, int id, HFONT font,
                            DWORD extendedStyle)
 {
-    const forms::Rect rect = win32::Scaled(forms::Rect { origin.x + control.rect.x,
-                                                         origin.y + control.rect.y,
-                                                         control.rect.width, control.rect.height });
-    HWND child = CreateWindowExW(extendedStyle, windowClass, win32::Wide(control.caption).c_str(),
-                                 WS_CHILD | WS_VISIBLE | style, rect.x, rect.y, rect.width,
-                                 rect.height, m_window,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return child;
+    const forms::Rect designed { origin.x + control.rect.x, origin.y + control.rect.y,
+                                 control.rect.width, control.rect.height };
+    return win32::CreateChild(m_window, windowClass, control.caption, designed, style, id, font,
+                              extendedStyle);
 }
 
 // A label sizes itself to its text, in its group box's bold font.
@@ -185,26 +168,7 @@ void TForm1::createControls()
         SetWindowSubclass(coefficient, coefficientField, kKeyFilterId, 0);
 }
 
-LRESULT CALLBACK TForm1::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto *form = static_cast<TForm1 *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
-        form->m_window = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto *form = reinterpret_cast<TForm1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form)
-        return DefWindowProcW(window, message, wParam, lParam);
-    LRESULT result = 0;
-    bool handled = false;
-    Guarded([&] {
-        result = form->handle(message, wParam, lParam);
-        handled = true;
-    });
-    return handled ? result : 0;
-}
-
-LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:

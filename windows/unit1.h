@@ -50,9 +50,11 @@ public:
     void BitBtn3Click();
     void BitBtn4Click();
 
+    // For WindowProcedure (window_procedure.h).
+    void Attach(HWND window) { m_window = window; }
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
     HWND createControl(const wchar_t *windowClass, const forms::form1::Control &control,
                        forms::Point origin, DWORD style, int id, HFONT font, DWORD extendedStyle = 0);

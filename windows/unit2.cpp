@@ -7,6 +7,7 @@
 #include "windows/modal_window.h"
 #include "windows/report_error.h"
 #include "windows/statement_picture.h"
+#include "windows/window_procedure.h"
 
 #include "forms/about_box.h"
 
@@ -42,17 +43,7 @@ TAboutBox::~TAboutBox()
 
 void TAboutBox::create(HWND owner)
 {
-    static const ATOM registered = [] {
-        WNDCLASSEXW windowClass {};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = windowProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = kWindowClass;
-        return RegisterClassExW(&windowClass);
-    }();
-    (void)registered;
+    RegisterWindowClass<TAboutBox>(kWindowClass);
     RECT outer { 0, 0, win32::Scaled(about_box::kClientWidth), win32::Scaled(about_box::kClientHeight) };
     AdjustWindowRectEx(&outer, kStyle, FALSE, kExtendedStyle);
     CreateWindowExW(kExtendedStyle, kWindowClass, win32::Wide(about_box::kCaption).c_str(), kStyle,
@@ -64,16 +55,9 @@ void TAboutBox::createControls()
 {
     auto make = [this](const wchar_t *windowClass, const about_box::Control &control,
                        forms::Point origin, DWORD style, int id, HFONT font) {
-        const forms::Rect rect = win32::Scaled(forms::Rect { origin.x + control.rect.x,
-                                                             origin.y + control.rect.y,
-                                                             control.rect.width, control.rect.height });
-        HWND child = CreateWindowExW(0, windowClass, win32::Wide(control.caption).c_str(),
-                                     WS_CHILD | WS_VISIBLE | style, rect.x, rect.y, rect.width,
-                                     rect.height, m_window,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                     GetModuleHandleW(nullptr), nullptr);
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        return child;
+        const forms::Rect designed { origin.x + control.rect.x, origin.y + control.rect.y,
+                                     control.rect.width, control.rect.height };
+        return win32::CreateChild(m_window, windowClass, control.caption, designed, style, id, font);
     };
     auto sizeToText = [](HWND label, HFONT font) {
         const SIZE size = win32::TextExtent(font, win32::WindowText(label));
@@ -153,22 +137,7 @@ int TAboutBox::ShowModal(HWND owner)
     return m_modalResult;
 }
 
-LRESULT CALLBACK TAboutBox::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto *box = static_cast<TAboutBox *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
-        box->m_window = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(box));
-    }
-    auto *box = reinterpret_cast<TAboutBox *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!box)
-        return DefWindowProcW(window, message, wParam, lParam);
-    LRESULT result = 0;
-    Guarded([&] { result = box->handle(message, wParam, lParam); });
-    return result;
-}
-
-LRESULT TAboutBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TAboutBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:

@@ -21,9 +21,11 @@ public:
     enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
     int ShowModal(HWND owner);
 
+    // For WindowProcedure (window_procedure.h).
+    void Attach(HWND window) { m_window = window; }
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void create(HWND owner);
     void createControls();
     RECT placeForShowing() const;

@@ -119,6 +119,18 @@ HFONT ProgramFont(int pixels, bool bold)
     return font;
 }
 
+HWND CreateChild(HWND parent, const wchar_t *windowClass, std::string_view caption,
+                 forms::Rect designed, DWORD style, int id, HFONT font, DWORD extendedStyle)
+{
+    const forms::Rect rect = Scaled(designed);
+    HWND child = CreateWindowExW(extendedStyle, windowClass, Wide(caption).c_str(),
+                                 WS_CHILD | WS_VISIBLE | style, rect.x, rect.y, rect.width,
+                                 rect.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return child;
+}
+
 SIZE TextExtent(HFONT font, std::string_view text)
 {
     const std::wstring wide = Wide(text);

@@ -39,6 +39,11 @@ void SetText(HWND window, std::string_view text);
 // designed character height at 96 dpi.
 HFONT ProgramFont(int pixels, bool bold = false);
 
+// A child control at its designed place (96-dpi pixels in its parent's
+// client area, scaled here), with its caption (UTF-8) and font.
+HWND CreateChild(HWND parent, const wchar_t *windowClass, std::string_view caption,
+                 forms::Rect designed, DWORD style, int id, HFONT font, DWORD extendedStyle = 0);
+
 // The width and height of a text in a font, in device pixels.
 SIZE TextExtent(HFONT font, std::string_view text);
 
