@@ -190,6 +190,18 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case DM_GETDEFID: // Enter on a control that is not a button presses Compute
         return MAKELRESULT(idBitBtn2, DC_HASDEFID);
+    case WM_ACTIVATE:
+        // The control that had the focus has it again when the window is
+        // active again (after the dialog or the error box, or another
+        // program), as in a dialog; a plain window would keep it itself.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focused = GetFocus();
+            if (focused && IsChild(m_window, focused))
+                m_focusBeforeDeactivation = focused;
+        } else if (m_focusBeforeDeactivation && IsWindow(m_focusBeforeDeactivation)) {
+            SetFocus(m_focusBeforeDeactivation);
+        }
+        return 0;
     case WM_SETTINGCHANGE:
         ReadLocaleSettings();
         break;

@@ -69,5 +69,6 @@ private:
     HWND Label6 = nullptr, Label7 = nullptr, Label8 = nullptr;
     HWND Edit1 = nullptr, Edit2 = nullptr, Edit3 = nullptr, Edit4 = nullptr;
     HWND BitBtn1 = nullptr, BitBtn2 = nullptr, BitBtn3 = nullptr, BitBtn4 = nullptr;
+    HWND m_focusBeforeDeactivation = nullptr;
     TAboutBox m_aboutBox;
 };

@@ -13,6 +13,7 @@
 //   probe close TITLE      asks the window to close, as the close box does
 //   probe press TITLE ID   presses its button ID by a message, as another
 //                          program or an assistive tool can
+//   probe set TITLE ID TEXT   replaces the text of its control ID, as a paste does
 // Titles and texts are UTF-8.
 #include "windows/win32.h"
 
@@ -86,7 +87,7 @@ BOOL CALLBACK printControl(HWND control, LPARAM)
 
 int usage()
 {
-    std::fputs("usage: probe wait|gone|texts|message|rect|client|close TITLE | press TITLE ID\n", stderr);
+    std::fputs("usage: probe wait|gone|texts|message|rect|client|close TITLE | press TITLE ID | set TITLE ID TEXT\n", stderr);
     return 2;
 }
 
@@ -94,7 +95,7 @@ int usage()
 
 int wmain(int argc, wchar_t **argv)
 {
-    if (argc != 3 && argc != 4)
+    if (argc < 3 || argc > 5)
         return usage();
     const std::wstring command = argv[1];
     const std::string title = win32::Utf8(argv[2]);
@@ -132,6 +133,10 @@ int wmain(int argc, wchar_t **argv)
         DWORD_PTR ignored = 0;
         SendMessageTimeoutW(GetDlgItem(window, _wtoi(argv[3])), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG,
                             5000, &ignored);
+    } else if (command == L"set" && argc == 5) {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(GetDlgItem(window, _wtoi(argv[3])), WM_SETTEXT, 0,
+                            reinterpret_cast<LPARAM>(argv[4]), SMTO_ABORTIFHUNG, 5000, &ignored);
     } else if (command == L"close") {
         PostMessageW(window, WM_CLOSE, 0, 0);
     } else {

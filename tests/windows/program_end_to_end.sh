@@ -75,6 +75,15 @@ check "the verdict" "$(control 206)" "Существует 2 корня урав
 check "x1" "$(control 207)" "x1 = 1,0000"
 check "x2" "$(control 208)" "x2 = 2,0000"
 
+# Enter on a focused button presses that button, not Compute: from c, Tab
+# goes to Выход, Вычислить, Условие.
+xdotool key Tab Tab Tab Return
+probe wait 'Условие задачи'
+pass "Enter on the focused Условие opens the dialog"
+xdotool key Return
+probe gone 'Условие задачи'
+xdotool key shift+Tab shift+Tab shift+Tab
+
 # Alt+о: Clear, by its Cyrillic access key.
 xdotool key alt+Cyrillic_o
 sleep 0.3
@@ -97,11 +106,27 @@ check "the error box" "$(probe message "$title" | tr -d '\r')" "'1,,2' is not a 
 xdotool key Return
 probe gone "$title"
 
+# A pasted text far too long for the screen: the box shows the message whole
+# but for the middle of the field text, and stands on the screen.
+probe set 'Задача 4' 201 "1$(printf '7%.0s' $(seq 3000)),,2"
+xdotool key Return
+message=$(probe message "$title" | tr -d '\r')
+[[ $message == "'17777"*"…"*"77,,2' is not a valid floating point value." ]] \
+    && pass "a long field text is shortened in its middle" \
+    || check "a long field text" "${message:0:80}…" "'17777…77,,2' is not a valid floating point value."
+read -r box_left box_top box_width box_height < <(probe rect "$title" | tr -d '\r')
+read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
+on_screen=yes
+((box_left >= 0 && box_top >= 0 && box_left + box_width <= screen_width
+    && box_top + box_height <= screen_height)) || on_screen=no
+check "the error box ($box_left,$box_top ${box_width}x$box_height) on the screen" "$on_screen" yes
+xdotool key Return
+probe gone "$title"
+
 # Alt+у: the statement dialog, centred on its first showing.
 xdotool key alt+Cyrillic_u
 probe wait 'Условие задачи'
 read -r left top width height < <(probe rect 'Условие задачи' | tr -d '\r')
-read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
 centre_x=$((left + width / 2)) centre_y=$((top + height / 2))
 if ((centre_x < screen_width / 2 - 3 || centre_x > screen_width / 2 + 3
     || centre_y < screen_height / 2 - 3 || centre_y > screen_height / 2 + 3)); then
