@@ -25,6 +25,13 @@ namespace form1 = forms::form1;
 constexpr wchar_t kWindowClass[] = L"TForm1";
 constexpr UINT_PTR kKeyFilterId = 1;
 
+// Upper case by Windows' rules, for every alphabet.
+wchar_t upperCase(wchar_t key)
+{
+    return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
+            CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(key)))));
+}
+
 // The access key of a caption: the letter after its "&", upper-cased.
 wchar_t accessKey(HWND button)
 {
@@ -32,14 +39,7 @@ wchar_t accessKey(HWND button)
     const std::size_t marker = caption.find(L'&');
     if (marker == std::wstring::npos || marker + 1 >= caption.size())
         return 0;
-    return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
-            CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(caption[marker + 1])))));
-}
-
-wchar_t upperCase(wchar_t key)
-{
-    return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
-            CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(key)))));
+    return upperCase(caption[marker + 1]);
 }
 
 // The coefficient fields' key filter (Edit1KeyPress): a dropped character
@@ -105,9 +105,9 @@ HWND TForm1::createControl(const wchar_t *windowClass, const form1::Control &con
 }
 
 // A label sizes itself to its text, in its group box's bold font.
-HWND TForm1::createLabel(const form1::Control &control, forms::Point origin)
+HWND TForm1::createLabel(const form1::Control &control, forms::Point origin, int id)
 {
-    HWND label = createControl(L"STATIC", control, origin, SS_LEFT | SS_NOPREFIX, -1,
+    HWND label = createControl(L"STATIC", control, origin, SS_LEFT | SS_NOPREFIX, id,
                                win32::ProgramFont(form1::kGroupFontPixels, true));
     setLabel(label, control.caption);
     return label;
@@ -146,12 +146,9 @@ void TForm1::createControls()
                           idEdit4, groupFont, WS_EX_CLIENTEDGE);
     GroupBox3 = createControl(L"BUTTON", form1::GroupBox3, window, group, -1, groupFont);
     const forms::Point solution { form1::GroupBox3.rect.x, form1::GroupBox3.rect.y };
-    Label6 = createLabel(form1::Label6, solution);
-    SetWindowLongPtrW(Label6, GWLP_ID, idLabel6);
-    Label7 = createLabel(form1::Label7, solution);
-    SetWindowLongPtrW(Label7, GWLP_ID, idLabel7);
-    Label8 = createLabel(form1::Label8, solution);
-    SetWindowLongPtrW(Label8, GWLP_ID, idLabel8);
+    Label6 = createLabel(form1::Label6, solution, idLabel6);
+    Label7 = createLabel(form1::Label7, solution, idLabel7);
+    Label8 = createLabel(form1::Label8, solution, idLabel8);
     const DWORD button = BS_PUSHBUTTON | WS_TABSTOP;
     BitBtn1 = createControl(L"BUTTON", form1::BitBtn1, window, button, idBitBtn1, windowFont);
     BitBtn2 = createControl(L"BUTTON", form1::BitBtn2, window, BS_DEFPUSHBUTTON | WS_TABSTOP,

@@ -58,7 +58,7 @@ private:
     void createControls();
     HWND createControl(const wchar_t *windowClass, const forms::form1::Control &control,
                        forms::Point origin, DWORD style, int id, HFONT font, DWORD extendedStyle = 0);
-    HWND createLabel(const forms::form1::Control &control, forms::Point origin);
+    HWND createLabel(const forms::form1::Control &control, forms::Point origin, int id = -1);
     void setLabel(HWND label, const std::string &text);
     void onCommand(int id);
     bool pressAccessKey(wchar_t key);
