@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #ifndef _WIN32
 #include <locale.h>
 #endif
@@ -17,32 +16,6 @@
 namespace solver {
 
 namespace {
-
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
-              "long double must be the x87 extended format");
-
-// The x87 stores the significand in bytes 0-7 and the sign and exponent in
-// bytes 8-9, little-endian.
-long double toLongDouble(Extended value)
-{
-    long double result = 0;
-    const std::uint64_t significand = value.Significand();
-    const std::uint16_t signAndExponent = value.SignAndExponent();
-    auto *bytes = reinterpret_cast<unsigned char *>(&result);
-    std::memcpy(bytes, &significand, sizeof significand);
-    std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
-    return result;
-}
-
-Extended fromLongDouble(long double value)
-{
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    const auto *bytes = reinterpret_cast<const unsigned char *>(&value);
-    std::memcpy(&significand, bytes, sizeof significand);
-    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
-    return Extended::FromBits(signAndExponent, significand);
-}
 
 // The C library's conversions follow its locale; they must read and write
 // as in the C locale whatever the program's is.
@@ -89,33 +62,33 @@ long double strtoldInC(const char *text)
 
 Extended X87Rounding::Product(Extended left, Extended right)
 {
-    return fromLongDouble(toLongDouble(left) * toLongDouble(right));
+    return FromLongDouble(ToLongDouble(left) * ToLongDouble(right));
 }
 
 Extended X87Rounding::Sum(Extended left, Extended right)
 {
-    return fromLongDouble(toLongDouble(left) + toLongDouble(right));
+    return FromLongDouble(ToLongDouble(left) + ToLongDouble(right));
 }
 
 Extended X87Rounding::Difference(Extended left, Extended right)
 {
-    return fromLongDouble(toLongDouble(left) - toLongDouble(right));
+    return FromLongDouble(ToLongDouble(left) - ToLongDouble(right));
 }
 
 Extended X87Rounding::Quotient(Extended dividend, Extended divisor)
 {
-    return fromLongDouble(toLongDouble(dividend) / toLongDouble(divisor));
+    return FromLongDouble(ToLongDouble(dividend) / ToLongDouble(divisor));
 }
 
 Extended X87Rounding::SquareRoot(Extended value)
 {
-    return fromLongDouble(std::sqrt(toLongDouble(value)));
+    return FromLongDouble(std::sqrt(ToLongDouble(value)));
 }
 
 // strtold (glibc's, MinGW's) is correctly rounded for any number of digits.
 Extended X87Rounding::FromDecimalText(const char *text)
 {
-    return fromLongDouble(strtoldInC(text));
+    return FromLongDouble(strtoldInC(text));
 }
 
 // printf converts the exact binary value and rounds to nearest, ties to even.
@@ -124,7 +97,7 @@ EighteenDigits X87Rounding::NearestDigits(Extended value)
     char text[48] {};
     {
         const CLocaleScope inC;
-        std::snprintf(text, sizeof text, "%.17Le", toLongDouble(value.Magnitude()));
+        std::snprintf(text, sizeof text, "%.17Le", ToLongDouble(value.Magnitude()));
     }
     // "d.ddddddddddddddddde[+-]x..."
     EighteenDigits result;

@@ -6,7 +6,35 @@
 
 #include "solver/rounding.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace solver {
+
+static_assert(__LDBL_MANT_DIG__ == 64, "long double must be the x87 extended format");
+
+// The x87 stores the significand in bytes 0-7 and the sign and exponent in
+// bytes 8-9, little-endian: a long double and an Extended are the same bits.
+inline long double ToLongDouble(Extended value)
+{
+    long double result = 0;
+    const std::uint64_t significand = value.Significand();
+    const std::uint16_t signAndExponent = value.SignAndExponent();
+    auto *bytes = reinterpret_cast<unsigned char *>(&result);
+    std::memcpy(bytes, &significand, sizeof significand);
+    std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
+    return result;
+}
+
+inline Extended FromLongDouble(long double value)
+{
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(&value);
+    std::memcpy(&significand, bytes, sizeof significand);
+    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+    return Extended::FromBits(signAndExponent, significand);
+}
 
 // The x87 unit itself, through long double, which is its format on x86 and
 // x86-64 (and with MinGW on Windows). See ExtendedRounding for the contract.

@@ -6,7 +6,7 @@
 // multiple-precision reference set up as the extended format: 64 significand
 // bits, its exponent range, and subnormals.
 #include "separator_fixture.h"
-#include "x87_long_double.h"
+#include "solver/x87_rounding.h"
 
 #include "solver/errors.h"
 #include "solver/format_result_number.h"

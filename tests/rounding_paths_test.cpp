@@ -9,7 +9,6 @@
 // each test runs.
 #include "extended_bits.h"
 #include "extended_cases.h"
-#include "x87_long_double.h"
 
 #include "solver/extended_arithmetic.h"
 #include "solver/software_rounding.h"
@@ -184,7 +183,7 @@ TEST_F(RoundingPaths, SquareRootAndNegationGiveTheX87sBits)
             ADD_FAILURE() << "sqrt(" << bits(value) << "): x87 " << bits(x87) << ", software "
                           << bits(software);
         // Negation flips the sign bit in software; the x87's fchs must agree.
-        const Extended negated = FromLongDouble(-ToLongDouble(value));
+        const Extended negated = solver::FromLongDouble(-solver::ToLongDouble(value));
         if (!same(negated, solver::Negate(value)) && ++mismatches <= 10)
             ADD_FAILURE() << "-(" << bits(value) << "): x87 " << bits(negated);
     }

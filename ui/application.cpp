@@ -6,7 +6,6 @@
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
-#include "ui/program_title.h"
 #include "ui/startup_marks.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -172,9 +171,8 @@ TApplication::TApplication(int &argc, char **argv,
 {
     StartupMark("QApplication");
     InstallAccessibilityFactory();
-    // The title is not the display name: Qt would append that to every
-    // window caption. It is read from the program file once, here.
-    ProgramTitle();
+    // No display name: Qt would append it to every window caption. The
+    // error box's title is read from the program file when a box first needs it.
     setWindowIcon(ProgramIcon(iconImages()));
     StartupMark("window icon");
     // Lets the desktop match the windows to the menu entry and its icon.

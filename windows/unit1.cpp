@@ -98,10 +98,7 @@ HWND TForm1::createControl(const wchar_t *windowClass, const form1::Control &con
                            forms::Point origin, DWORD style, int id, HFONT font,
                            DWORD extendedStyle)
 {
-    const forms::Rect designed { origin.x + control.rect.x, origin.y + control.rect.y,
-                                 control.rect.width, control.rect.height };
-    return win32::CreateChild(m_window, windowClass, control.caption, designed, style, id, font,
-                              extendedStyle);
+    return win32::CreateChild(m_window, windowClass, control, origin, style, id, font, extendedStyle);
 }
 
 // A label sizes itself to its text, in its group box's bold font.
@@ -116,8 +113,7 @@ HWND TForm1::createLabel(const form1::Control &control, forms::Point origin, int
 void TForm1::setLabel(HWND label, const std::string &text)
 {
     win32::SetText(label, text);
-    const SIZE size = win32::TextExtent(win32::ProgramFont(form1::kGroupFontPixels, true), text);
-    SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    win32::SizeToText(label, win32::ProgramFont(form1::kGroupFontPixels, true));
     InvalidateRect(GetParent(label), nullptr, TRUE);
 }
 

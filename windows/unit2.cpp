@@ -55,13 +55,7 @@ void TAboutBox::createControls()
 {
     auto make = [this](const wchar_t *windowClass, const about_box::Control &control,
                        forms::Point origin, DWORD style, int id, HFONT font) {
-        const forms::Rect designed { origin.x + control.rect.x, origin.y + control.rect.y,
-                                     control.rect.width, control.rect.height };
-        return win32::CreateChild(m_window, windowClass, control.caption, designed, style, id, font);
-    };
-    auto sizeToText = [](HWND label, HFONT font) {
-        const SIZE size = win32::TextExtent(font, win32::WindowText(label));
-        SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+        return win32::CreateChild(m_window, windowClass, control, origin, style, id, font);
     };
     const HFONT font = win32::ProgramFont(forms::form1::kFontPixels);
     const HFONT titleFont = win32::ProgramFont(about_box::kProductNamePixels, true);
@@ -70,19 +64,19 @@ void TAboutBox::createControls()
     // An etched frame: the outer bevel lowered, the inner raised.
     Panel1 = make(L"STATIC", about_box::Panel1, dialog, SS_ETCHEDFRAME, -1, font);
     ProductName = make(L"STATIC", about_box::ProductName, panel, SS_LEFT | SS_NOPREFIX, -1, titleFont);
-    sizeToText(ProductName, titleFont);
+    win32::SizeToText(ProductName, titleFont);
     Version = make(L"STATIC", about_box::Version, panel, SS_LEFT | SS_NOPREFIX, -1, font);
-    sizeToText(Version, font);
+    win32::SizeToText(Version, font);
     OKButton = make(L"BUTTON", about_box::OKButton, dialog, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, font);
-    Image1 = make(L"STATIC", about_box::Image1, panel, SS_BITMAP | SS_REALSIZECONTROL, -1, font);
+    // The control takes the scaled picture's size at the area's top left; the
+    // row the proportions leave over stays in the panel's colour.
+    Image1 = make(L"STATIC", about_box::Image1, panel, SS_BITMAP, -1, font);
     const forms::Rect area = win32::Scaled(about_box::Image1.rect);
     m_picture = StatementPicture(area.width, area.height);
     if (m_picture)
         SendMessageW(Image1, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_picture));
     // The picture's words, for screen readers.
     SetWindowTextW(Image1, win32::Wide(kSpokenStatement).c_str());
-    SetWindowPos(Image1, nullptr, area.x + win32::Scaled(panel.x), area.y + win32::Scaled(panel.y),
-                 area.width, area.height, SWP_NOZORDER);
 }
 
 // Centred on the screen the first time, where it last stood after that;

@@ -119,16 +119,23 @@ HFONT ProgramFont(int pixels, bool bold)
     return font;
 }
 
-HWND CreateChild(HWND parent, const wchar_t *windowClass, std::string_view caption,
-                 forms::Rect designed, DWORD style, int id, HFONT font, DWORD extendedStyle)
+HWND CreateChild(HWND parent, const wchar_t *windowClass, const forms::form1::Control &control,
+                 forms::Point origin, DWORD style, int id, HFONT font, DWORD extendedStyle)
 {
-    const forms::Rect rect = Scaled(designed);
-    HWND child = CreateWindowExW(extendedStyle, windowClass, Wide(caption).c_str(),
+    const forms::Rect rect = Scaled(forms::Rect { origin.x + control.rect.x, origin.y + control.rect.y,
+                                                  control.rect.width, control.rect.height });
+    HWND child = CreateWindowExW(extendedStyle, windowClass, Wide(control.caption).c_str(),
                                  WS_CHILD | WS_VISIBLE | style, rect.x, rect.y, rect.width,
                                  rect.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  GetModuleHandleW(nullptr), nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return child;
+}
+
+void SizeToText(HWND label, HFONT font)
+{
+    const SIZE size = TextExtent(font, WindowText(label));
+    SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 SIZE TextExtent(HFONT font, std::string_view text)

@@ -15,6 +15,7 @@
 #endif
 #include <windows.h>
 
+#include "forms/form1.h"
 #include "forms/geometry.h"
 
 #include <string>
@@ -39,10 +40,14 @@ void SetText(HWND window, std::string_view text);
 // designed character height at 96 dpi.
 HFONT ProgramFont(int pixels, bool bold = false);
 
-// A child control at its designed place (96-dpi pixels in its parent's
-// client area, scaled here), with its caption (UTF-8) and font.
-HWND CreateChild(HWND parent, const wchar_t *windowClass, std::string_view caption,
-                 forms::Rect designed, DWORD style, int id, HFONT font, DWORD extendedStyle = 0);
+// A designed control (forms/form1.h, forms/about_box.h) as a child window:
+// its caption and its place, offset by the designed origin of the panel or
+// group box it stands in and scaled to the screen, with its font.
+HWND CreateChild(HWND parent, const wchar_t *windowClass, const forms::form1::Control &control,
+                 forms::Point origin, DWORD style, int id, HFONT font, DWORD extendedStyle = 0);
+
+// A label sized to its text, as labels size themselves on Linux.
+void SizeToText(HWND label, HFONT font);
 
 // The width and height of a text in a font, in device pixels.
 SIZE TextExtent(HFONT font, std::string_view text);

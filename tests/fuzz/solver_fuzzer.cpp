@@ -12,7 +12,7 @@
 //  - a shown result parses back to within one unit of its last decimal,
 //    and never reads "INF" or "NAN".
 // Anything else (a crash, a sanitizer report, a mismatch) is a finding.
-#include "../x87_long_double.h"
+#include "solver/x87_rounding.h"
 
 #include "solver/decimal_separator.h"
 #include "solver/errors.h"
@@ -119,7 +119,7 @@ void checkParse(std::string_view text)
             = canonicalText(text, solver::DecimalSeparator());
     std::optional<long double> value;
     try {
-        value = ToLongDouble(solver::ParseCoefficient(text));
+        value = solver::ToLongDouble(solver::ParseCoefficient(text));
     } catch (const solver::EConvertError &) {
     }
     if (!canonical) {
@@ -153,18 +153,18 @@ void checkRoundTrips(long double value)
     const std::string written = withSeparator(digits);
     long double back = 0;
     try {
-        back = ToLongDouble(solver::ParseCoefficient(written));
+        back = solver::ToLongDouble(solver::ParseCoefficient(written));
     } catch (const solver::EConvertError &) {
         finding("21 digits do not parse back", written);
     }
     if (!sameValue(back, value))
         finding("21 digits parse back to another value", written);
 
-    const std::string shown = solver::FormatResultNumber(FromLongDouble(value));
+    const std::string shown = solver::FormatResultNumber(solver::FromLongDouble(value));
     requireShowable(shown);
     long double shownValue = 0;
     try {
-        shownValue = ToLongDouble(solver::ParseCoefficient(shown));
+        shownValue = solver::ToLongDouble(solver::ParseCoefficient(shown));
     } catch (const solver::EConvertError &) {
         finding("a shown result does not parse", shown);
     }
@@ -227,7 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     checkParse(input);
     try {
-        checkRoundTrips(ToLongDouble(solver::ParseCoefficient(input)));
+        checkRoundTrips(solver::ToLongDouble(solver::ParseCoefficient(input)));
     } catch (const solver::EConvertError &) {
     }
     checkSolve(input);
