@@ -34,21 +34,12 @@ program=$work/root/usr/bin/quadratic
 file -b "$program" | grep -q "$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_CPU 2>/dev/null \
     | sed 's/aarch64/ARM aarch64/')" || { echo "not an $arch program: $(file -b "$program")"; exit 1; }
 
-failures=0
-check() {
-    local what=$1 got=$2 expected=$3
-    if [[ $got == "$expected" ]]; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what: '$got', not '$expected'"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/../checks.sh"
 
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$qemu" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 probe active 'Задача 4' || { cat "$work/program.log" >&2; exit 1; }
-echo "ok: the $arch program's window appears under $qemu"
+pass "the $arch program's window appears under $qemu"
 sleep 0.5
 
 xdotool type --delay 80 '1'
@@ -62,5 +53,4 @@ check "D" "$(probe text 'D =')" "1,0000"
 check "the verdict and the roots" "$(probe description 'Решение:')" \
     "D = 1,0000. Существует 2 корня уравнения! x1 = 1,0000. x2 = 2,0000."
 
-echo "$((2 - failures)) passed, $failures failed"
-((failures == 0))
+end_of_checks

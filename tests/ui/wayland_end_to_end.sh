@@ -24,21 +24,12 @@ cleanup() {
 trap cleanup EXIT
 compositor=${WESTON_X11_WINDOW:?run inside with-weston.sh --x11-backend}
 
-failures=0
-check() {
-    local what=$1 got=$2 expected=$3
-    if [[ $got == "$expected" ]]; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what: '$got', not '$expected'"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/../checks.sh"
 
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 probe window "Задача 4" || { cat "$work/program.log" >&2; /usr/bin/python3 -c "import pyatspi; print([(a.name, [(c.name, c.getRoleName(), c.getState().getStates()) for c in a]) for a in pyatspi.Registry.getDesktop(0) if a])" >&2; exit 1; }
-echo "ok: the window appears on Wayland"
+pass "the window appears on Wayland"
 xdotool windowactivate --sync "$compositor" 2>/dev/null || true
 probe active 'Задача 4'
 sleep 0.3
@@ -60,10 +51,10 @@ check "the verdict and the roots" "$(probe description 'Решение:')" \
 xdotool key Tab Tab Tab
 xdotool key Return
 probe window 'Условие задачи'
-echo "ok: the statement dialog opens"
+pass "the statement dialog opens"
 xdotool key Return
 probe gone 'Условие задачи'
-echo "ok: Enter closes the statement dialog"
+pass "Enter closes the statement dialog"
 
 # weston 10 gives the keyboard back to no window when a modal one closes
 # (it has no way for a program to ask for it): Super+Tab, as a user would.
@@ -79,7 +70,7 @@ probe window "$(basename "$program")"
 check "the error box" "$(probe alert-text)" "Invalid floating point operation."
 xdotool key Return
 probe gone "$(basename "$program")"
-echo "ok: OK closes the error box"
+pass "OK closes the error box"
 xdotool key super+Tab
 probe active 'Задача 4'
 
@@ -97,4 +88,4 @@ for _ in $(seq 100); do
 done
 program_pid=
 check "Выход ends the program" "$status" 0
-[[ $failures -eq 0 ]]
+end_of_checks

@@ -17,20 +17,7 @@ probe_exe=$2
 probe() { wine "$probe_exe" "$@"; }
 : "${WINEPREFIX:?run inside with-wine.sh --prefix}"
 
-failures=0 passes=0
-pass() {
-    echo "ok: $1"
-    passes=$((passes + 1))
-}
-check() {
-    local what=$1 got=$2 expected=$3
-    if [[ $got == "$expected" ]]; then
-        pass "$what"
-    else
-        echo "FAILED: $what: '$got', not '$expected'"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/../checks.sh"
 control() { probe texts 'Задача 4' | tr -d '\r' | awk -F'\t' -v id="$1" '$1 == id { print $3 }'; }
 
 # Cyrillic reaches Wine from xdotool only when the keymap is Russian before
@@ -158,5 +145,4 @@ start
 probe close 'Задача 4'
 ends_with_status_0 "a close request"
 
-echo "$passes passed, $failures failed"
-((failures == 0))
+end_of_checks

@@ -21,17 +21,7 @@ mode=$3
 probe() { wine "$probe_exe" "$@" | tr -d '\r'; }
 : "${WINEPREFIX:?run inside with-wine.sh --prefix}"
 
-failures=0 passes=0
-check() {
-    local what=$1 got=$2 expected=$3
-    if [[ $got == "$expected" ]]; then
-        echo "ok: $what"
-        passes=$((passes + 1))
-    else
-        echo "FAILED: $what: '$got', not '$expected'"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/../checks.sh"
 
 cleanup() {
     [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null || true
@@ -105,5 +95,4 @@ modal)
     exit 2
     ;;
 esac
-echo "$passes passed, $failures failed"
-((failures == 0))
+end_of_checks
