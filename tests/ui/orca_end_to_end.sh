@@ -13,11 +13,32 @@
 # device: nothing is heard, everything is said.
 set -euo pipefail
 program=$1
+
+# Orca now and then stops listening altogether for many seconds on a loaded
+# machine (the program's key events then time out on the accessibility bus).
+# A step it stayed silent for is run again once, with a new Orca; a step
+# where it said something else fails at once.
+if [[ -z ${ORCA_ATTEMPT:-} ]]; then
+    status=0
+    ORCA_ATTEMPT=1 "$0" "$@" || status=$?
+    [[ $status -eq 3 ]] || exit "$status"
+    echo "Orca fell silent; the whole exercise once more with a new Orca" >&2
+    ORCA_ATTEMPT=2 exec "$0" "$@"
+fi
 . "$(dirname "$0")/main_window.sh"
 work=$(mktemp -d)
+# Orca can hang with SIGTERM caught: it has two seconds to end.
+stop() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 20); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null || true
+}
 cleanup() {
-    [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n ${orca_pid:-} ]] && kill "$orca_pid" 2>/dev/null || true
+    [[ -n ${program_pid:-} ]] && stop "$program_pid"
+    [[ -n ${orca_pid:-} ]] && stop "$orca_pid"
     pkill -f "speech-dispatcher.*$work" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -70,9 +91,14 @@ expect_speech() {
         sleep 0.1
     done
     echo "FAILED: $what: Orca did not say /$pattern/; it said:" >&2
-    tail -c +"$((spoken_from + 1))" "$log" | grep 'SPEECH OUTPUT' >&2 || true
+    local said
+    said=$(tail -c +"$((spoken_from + 1))" "$log" | grep 'SPEECH OUTPUT' || true)
+    echo "$said" >&2
+    echo "The end of Orca's debug log:" >&2
+    tail -n 40 "$log" | sed 's/^/    /' >&2
     # ORCA_DEBUG_COPY=file keeps Orca's whole debug log of a failed run.
     if [[ -n ${ORCA_DEBUG_COPY:-} ]]; then cp "$log" "$ORCA_DEBUG_COPY"; fi
+    if [[ -z $said && ${ORCA_ATTEMPT:-} == 1 ]]; then exit 3; fi
     exit 1
 }
 mark() { spoken_from=$(stat -c %s "$log" 2>/dev/null || echo 0); }
@@ -81,7 +107,12 @@ for _ in $(seq 200); do
     grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null && break
     sleep 0.1
 done
-grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null || { echo "Orca did not start speaking:" >&2; cat "$work/orca.out" >&2; exit 1; }
+if ! grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null; then
+    echo "Orca did not start speaking:" >&2
+    tail -n 40 "$work/orca.out" >&2
+    [[ ${ORCA_ATTEMPT:-} == 1 ]] && exit 3
+    exit 1
+fi
 sleep 1
 mark
 
