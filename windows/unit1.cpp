@@ -4,6 +4,7 @@
 
 #include "windows/unit1.h"
 
+#include "windows/accessibility.h"
 #include "windows/application.h"
 #include "windows/glyphs.h"
 #include "windows/modal_window.h"
@@ -11,6 +12,7 @@
 #include "windows/window_procedure.h"
 
 #include "forms/coefficient_keys.h"
+#include "forms/spoken_outcome.h"
 
 #include "solver/decimal_separator.h"
 
@@ -140,7 +142,7 @@ void TForm1::createControls()
     Label5 = createLabel(form1::Label5, discriminant);
     Edit4 = createControl(L"EDIT", form1::Edit4, discriminant, ES_AUTOHSCROLL | WS_DISABLED,
                           idEdit4, groupFont, WS_EX_CLIENTEDGE);
-    GroupBox3 = createControl(L"BUTTON", form1::GroupBox3, window, group, -1, groupFont);
+    GroupBox3 = createControl(L"BUTTON", form1::GroupBox3, window, group, idGroupBox3, groupFont);
     const forms::Point solution { form1::GroupBox3.rect.x, form1::GroupBox3.rect.y };
     Label6 = createLabel(form1::Label6, solution, idLabel6);
     Label7 = createLabel(form1::Label7, solution, idLabel7);
@@ -159,6 +161,9 @@ void TForm1::createControls()
 
     for (HWND coefficient : { Edit1, Edit2, Edit3 })
         SetWindowSubclass(coefficient, coefficientField, kKeyFilterId, 0);
+
+    accessibility::SetName(Label4, form1::kFormulaSpoken);
+    accessibility::MakeLiveRegion(GroupBox3);
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -204,6 +209,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         DestroyWindow(m_window);
         return 0;
     case WM_DESTROY:
+        for (HWND annotated : { Label4, GroupBox3 })
+            accessibility::Forget(annotated);
         PostQuitMessage(0);
         return 0;
     default:
@@ -294,6 +301,15 @@ void TForm1::SetLabel8Text(const std::string &text)
 void TForm1::BitBtn2Click()
 {
     solver::SolveQuadratic(*this);
+    // Reached only without an error: the error box speaks for itself.
+    accessibility::Announce(GroupBox3, spokenOutcome());
+}
+
+std::string TForm1::spokenOutcome() const
+{
+    using win32::WindowText;
+    return forms::SpokenOutcome({ WindowText(Edit1), WindowText(Edit2), WindowText(Edit3), WindowText(Edit4),
+                                  WindowText(Label6), WindowText(Label7), WindowText(Label8) });
 }
 
 void TForm1::BitBtn3Click()
@@ -307,4 +323,5 @@ void TForm1::BitBtn4Click()
         win32::SetText(control, "");
     for (HWND label : { Label6, Label7, Label8 })
         setLabel(label, "");
+    accessibility::SetName(GroupBox3, form1::GroupBox3.caption);
 }

@@ -15,7 +15,7 @@
 // The controls' identifiers, which a test's probe reads them by.
 enum Form1ControlId : int {
     idEdit1 = 201, idEdit2, idEdit3, idEdit4,
-    idLabel6 = 206, idLabel7, idLabel8,
+    idLabel6 = 206, idLabel7, idLabel8, idGroupBox3,
     idBitBtn1 = 301, idBitBtn2, idBitBtn3, idBitBtn4,
 };
 
@@ -62,6 +62,7 @@ private:
     void setLabel(HWND label, const std::string &text);
     void onCommand(int id);
     bool pressAccessKey(wchar_t key);
+    std::string spokenOutcome() const;
 
     HWND m_window = nullptr;
     HWND GroupBox1 = nullptr, GroupBox2 = nullptr, GroupBox3 = nullptr;

@@ -75,8 +75,10 @@ void TAboutBox::createControls()
     m_picture = StatementPicture(area.width, area.height);
     if (m_picture)
         SendMessageW(Image1, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_picture));
-    // The picture's words, for screen readers.
-    SetWindowTextW(Image1, win32::Wide(kSpokenStatement).c_str());
+    // The picture's words, for screen readers, which read a picture's window
+    // text. A picture static keeps no text of its own (it drops WM_SETTEXT),
+    // so the text is stored as any window's.
+    DefWindowProcW(Image1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(win32::Wide(kSpokenStatement).c_str()));
 }
 
 // Centred on the screen the first time, where it last stood after that;

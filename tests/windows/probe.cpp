@@ -14,8 +14,17 @@
 //   probe press TITLE ID   presses its button ID by a message, as another
 //                          program or an assistive tool can
 //   probe set TITLE ID TEXT   replaces the text of its control ID, as a paste does
+//   probe accessible TITLE   prints what a screen reader reads of each control
+//                          through oleacc (MSAA):
+//                          "identifier<TAB>role<TAB>name<TAB>access key<TAB>description"
+//   probe live-events TITLE SECONDS   listens as a screen reader does and
+//                          prints the identifier of the control each
+//                          live-region event of the window's process is
+//                          raised for, one per line, for SECONDS
 // Titles and texts are UTF-8.
 #include "windows/win32.h"
+
+#include <oleacc.h>
 
 #include <cstdio>
 #include <string>
@@ -85,9 +94,65 @@ BOOL CALLBACK printControl(HWND control, LPARAM)
     return TRUE;
 }
 
+std::string bstrText(BSTR text)
+{
+    std::string result = text ? win32::Utf8(std::wstring(text, SysStringLen(text))) : "";
+    SysFreeString(text);
+    return result;
+}
+
+// The role's number: role names come in the language of Wine's prefix.
+BOOL CALLBACK printAccessible(HWND control, LPARAM)
+{
+    IAccessible *accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void **>(&accessible)))) {
+        print(std::to_string(GetDlgCtrlID(control)) + "\t-\n");
+        return TRUE;
+    }
+    VARIANT self {};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role {};
+    accessible->get_accRole(self, &role);
+    BSTR name = nullptr, key = nullptr, description = nullptr;
+    accessible->get_accName(self, &name);
+    accessible->get_accKeyboardShortcut(self, &key);
+    accessible->get_accDescription(self, &description);
+    print(std::to_string(GetDlgCtrlID(control)) + "\t" + std::to_string(role.vt == VT_I4 ? role.lVal : -1)
+          + "\t" + bstrText(name) + "\t" + bstrText(key) + "\t" + bstrText(description) + "\n");
+    VariantClear(&role);
+    accessible->Release();
+    return TRUE;
+}
+
+constexpr DWORD kLiveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED
+
+void CALLBACK printLiveEvent(HWINEVENTHOOK, DWORD, HWND control, LONG object, LONG, DWORD, DWORD)
+{
+    if (object == OBJID_CLIENT)
+        print(std::to_string(GetDlgCtrlID(control)) + "\n");
+}
+
+void listenForLiveEvents(HWND window, int seconds)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    HWINEVENTHOOK hook = SetWinEventHook(kLiveRegionChanged, kLiveRegionChanged, nullptr, printLiveEvent,
+                                         process, 0, WINEVENT_OUTOFCONTEXT);
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(seconds) * 1000;
+    while (GetTickCount64() < end) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        MSG message {};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+    UnhookWinEvent(hook);
+}
+
 int usage()
 {
-    std::fputs("usage: probe wait|gone|texts|message|rect|client|close TITLE | press TITLE ID | set TITLE ID TEXT\n", stderr);
+    std::fputs("usage: probe wait|gone|texts|message|rect|client|close|accessible TITLE | press TITLE ID | live-events TITLE SECONDS | set TITLE ID TEXT\n", stderr);
     return 2;
 }
 
@@ -117,6 +182,11 @@ int wmain(int argc, wchar_t **argv)
         return 0;
     if (command == L"texts") {
         EnumChildWindows(window, printControl, 0);
+    } else if (command == L"accessible") {
+        CoInitialize(nullptr);
+        EnumChildWindows(window, printAccessible, 0);
+    } else if (command == L"live-events" && argc == 4) {
+        listenForLiveEvents(window, _wtoi(argv[3]));
     } else if (command == L"message") {
         print(textOf(GetDlgItem(window, 0xFFFF)) + "\n"); // the message box's text
     } else if (command == L"rect") {
