@@ -40,7 +40,7 @@ test_packages=(
     qemu-user
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64 wine32:i386
 )
-windows_packages=(cmake ninja-build python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix)
+windows_packages=(cmake ninja-build python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix nsis zip dpkg-dev)
 bench_packages=(x11-apps galculator)
 # A cross build of the package, and its program run under qemu-user: the
 # build dependencies and the libraries of the other architecture, through
