@@ -20,7 +20,9 @@ RequestExecutionLevel admin
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quadratic"
 !define START_MENU_LINK "$SMPROGRAMS\${PRODUCT}.lnk"
 
-Name "${PRODUCT}"
+# In quotation marks: the pages' sentences ("мастер установки …") take the
+# name as it stands, uninflected.
+Name "«${PRODUCT}»"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES\Quadratic"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
