@@ -9,10 +9,18 @@
 # floor any Qt program stands on), the same controls in plain Qt widgets (the
 # floor for a window with text) and xcalc and galculator where they are
 # installed: median time until the window is mapped, its ratio to the bare
-# Qt window, and resident memory, over RUNS runs (default 15).
-#   bench/startup_benchmark.sh [build folder] [runs]
+# Qt window, and resident memory, over RUNS runs (default 15). Then the
+# Windows program under Wine beside a bare Win32 window of the same size,
+# in one run of their own (the Windows build is made in build-windows-bench;
+# --no-windows leaves it out).
+#   bench/startup_benchmark.sh [--no-windows] [build folder] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+windows=true
+if [[ ${1:-} == --no-windows ]]; then
+    windows=false
+    shift
+fi
 build=${1:-build}
 runs=${2:-15}
 programs=("$(realpath "$build/ui/quadratic")" -- "$(realpath "$build/bench/bare_qt_window")"
@@ -20,5 +28,19 @@ programs=("$(realpath "$build/ui/quadratic")" -- "$(realpath "$build/bench/bare_
 for other in xcalc galculator; do
     if command -v "$other" >/dev/null; then programs+=(-- "$other"); fi
 done
-exec ./scripts/with-x-server.sh ./scripts/with-session-bus.sh \
+echo "== Linux, Qt"
+./scripts/with-x-server.sh ./scripts/with-session-bus.sh \
     "$build/bench/startup_time" "$runs" "${programs[@]}"
+
+$windows || exit 0
+echo "== Windows, under Wine (its server kept running, as on a desktop where Wine is in use)"
+windows_build=build-windows-bench
+./scripts/install-dependencies.sh windows >/dev/null
+cmake -S . -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/CrossWindows.cmake" -DQUADRATIC_WINDOWS_CPU=i686 \
+    -DQUADRATIC_BUILD_TESTS=OFF >/dev/null
+cmake --build "$windows_build" --parallel "$(nproc)" >/dev/null
+LANG=ru_RU.UTF-8 ./scripts/with-x-server.sh \
+    ./scripts/with-wine.sh --prefix "$windows_build/wine-prefix" \
+    "$build/bench/startup_time" "$runs" wine "$(realpath "$windows_build/windows/quadratic.exe")" \
+    -- wine "$(realpath "$windows_build/bench/bare_win32_window.exe")"

@@ -90,6 +90,18 @@ bool measureOnce(Display *display, char **command, Measurement &result)
     return mapped;
 }
 
+// A command as the table shows it: its words, each without its folder
+// ("wine quadratic.exe").
+std::string label(char **command)
+{
+    std::string result;
+    for (char **word = command; *word; ++word) {
+        const std::string text = *word;
+        result += (result.empty() ? "" : " ") + text.substr(text.find_last_of('/') + 1);
+    }
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -131,8 +143,8 @@ int main(int argc, char *argv[])
             ratios.push_back(milliseconds[c][std::size_t(run)]
                              / milliseconds[reference][std::size_t(run)]);
         std::printf("%s: mapped after %.1f ms (%.2f x %s), resident %.1f MB (median of %d)\n",
-                    commands[c][0], median(milliseconds[c]), median(ratios),
-                    commands[reference][0], median(megabytes[c]), runs);
+                    label(commands[c]).c_str(), median(milliseconds[c]), median(ratios),
+                    label(commands[reference]).c_str(), median(megabytes[c]), runs);
     }
     return 0;
 }
