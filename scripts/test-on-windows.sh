@@ -27,7 +27,7 @@ for cpu in "${cpus[@]}"; do
     [[ $cpu == i686 ]] && program=ON
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/CrossWindows.cmake" -DQUADRATIC_WINDOWS_CPU="$cpu" \
-        -DQUADRATIC_BUILD_UI="$program" -DQUADRATIC_BUILD_BENCH=OFF >/dev/null
+        -DQUADRATIC_BUILD_UI="$program" -DQUADRATIC_BUILD_BENCH="$program" >/dev/null
     cmake --build "$build" --parallel "$jobs"
     # A Russian user's Windows: the decimal separator is the comma. One X
     # server for the whole run: Wine's desktop keeps the screen it first
