@@ -22,17 +22,10 @@ double overlap(int source, double start, double end)
     return std::max(0.0, std::min(end, source + 1.0) - std::max(start, static_cast<double>(source)));
 }
 
-HBITMAP topDownBitmap(const std::vector<std::uint8_t> &pixels, int size)
+HBITMAP bitmapOf(const std::vector<std::uint8_t> &pixels, int size)
 {
-    BITMAPINFO info {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = -size;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void *bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = TopDownBitmap(size, size, bits);
     if (bitmap)
         std::memcpy(bits, pixels.data(), pixels.size());
     return bitmap;
@@ -82,7 +75,7 @@ void SetButtonGlyph(HWND button, const char *kind)
         return;
     // Above the largest drawing (over 288 dots per inch), it is drawn at its own size.
     const int shown = std::min(wanted, drawn);
-    HBITMAP picture = topDownBitmap(AreaAveraged(bytes + 8, drawn, shown), shown);
+    HBITMAP picture = bitmapOf(AreaAveraged(bytes + 8, drawn, shown), shown);
     if (!picture)
         return;
     // The list and its picture live as long as the program.

@@ -30,7 +30,9 @@ private:
     Interface *m_pointer = nullptr;
 };
 
-HBITMAP topDownBitmap(int width, int height, void *&pixels)
+} // namespace
+
+HBITMAP TopDownBitmap(int width, int height, void *&pixels)
 {
     BITMAPINFO info {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -41,8 +43,6 @@ HBITMAP topDownBitmap(int width, int height, void *&pixels)
     info.bmiHeader.biCompression = BI_RGB;
     return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
 }
-
-} // namespace
 
 bool ResourceBytes(const wchar_t *name, const unsigned char *&bytes, std::size_t &size)
 {
@@ -86,7 +86,7 @@ HBITMAP DecodedPicture(const unsigned char *bytes, std::size_t size, int width, 
                                         WICBitmapPaletteTypeCustom)))
         return nullptr;
     void *pixels = nullptr;
-    HBITMAP bitmap = topDownBitmap(shown.width, shown.height, pixels);
+    HBITMAP bitmap = TopDownBitmap(shown.width, shown.height, pixels);
     if (!bitmap)
         return nullptr;
     const UINT stride = static_cast<UINT>(shown.width) * 4;

@@ -12,6 +12,9 @@
 // false when there is no such resource.
 bool ResourceBytes(const wchar_t *name, const unsigned char *&bytes, std::size_t &size);
 
+// A 32-bit top-down DIB section of width × height, its pixels at pixels.
+HBITMAP TopDownBitmap(int width, int height, void *&pixels);
+
 // A JPEG or PNG decoded through WIC and scaled to width × height keeping its
 // proportions (forms::ProportionalSize), as a 32-bit top-down DIB section
 // with premultiplied alpha. Null when WIC cannot decode it.
