@@ -31,6 +31,8 @@ text=42 push_button=43 static_text=41 grouping=20 graphic=40 client=10
 
 # The row of a control: "identifier role name access-key description".
 accessible_of() { probe accessible "$1" | awk -F'\t' -v id="$2" '$1 == id' | sed 's/ *\t/\t/g'; }
+# The role of the first control of the window with that name.
+named() { probe accessible "$1" | sed 's/ *\t/\t/g' | awk -F'\t' -v name="$2" '$3 == name { print $2; exit }'; }
 # Checks a control's role (one of the given numbers), name and access key.
 check_control() {
     local window=$1 id=$2 what=$3 name=$4 key=$5
@@ -65,6 +67,12 @@ check_control 'Задача 4' 302 "Вычислить" "Вычислить" "Al
 check_control 'Задача 4' 303 "Условие" "Условие" "Alt+У" "$push_button" "$client"
 check_control 'Задача 4' 304 "Очистить" "Очистить" "Alt+О" "$push_button" "$client"
 check_control 'Задача 4' 209 "the solution's group" "Решение:" "" "$grouping" "$client"
+# The other groups have no identifier: found by their names.
+for name in "Дано:" "Дискриминант:"; do
+    role=$(named 'Задача 4' "$name")
+    [[ $role == "$grouping" || $role == "$client" ]] && pass "the group $name: its name and role ($role)" \
+        || check "the group $name: its role" "$role" "$grouping or $client"
+done
 
 # The result is a live region: one event for each computation, from the
 # solution's group, and none for a computation that ends in an error box.
@@ -105,7 +113,15 @@ probe wait 'Условие задачи'
 statement=$(probe accessible 'Условие задачи' | awk -F'\t' '$3 ~ /^Даны вещественные числа a, b, c/' | head -n1)
 [[ -n $statement ]] && pass "the statement's picture is named by its text" \
     || check "the statement's picture" "$(probe accessible 'Условие задачи')" "a row named 'Даны вещественные числа a, b, c…'"
+role=$(cut -f2 <<<"$statement")
+[[ $role == "$graphic" || $role == "$client" ]] && pass "the statement's picture: its role ($role)" \
+    || check "the statement's picture: its role" "$role" "$graphic or $client"
 check_control 'Условие задачи' 1 "OK" "OK" "" "$push_button" "$client"
+for name in "Квадратное уравнение" "[Учебная программа]"; do
+    role=$(named 'Условие задачи' "$name")
+    [[ $role == "$static_text" || $role == "$client" ]] && pass "the dialog's text $name ($role)" \
+        || check "the dialog's text $name: its role" "$role" "$static_text or $client"
+done
 xdotool key Return
 probe gone 'Условие задачи'
 
