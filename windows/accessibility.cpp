@@ -11,9 +11,7 @@
 
 namespace {
 
-// UI Automation's LiveSetting property, and its value Polite (uiautomationcore.h,
-// which MinGW's headers lack).
-DEFINE_GUID(kLiveSettingProperty, 0xc12bcd8e, 0x2a8e, 0x4950, 0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb);
+// LiveSetting's value Polite.
 constexpr LONG kPolite = 1;
 // EVENT_OBJECT_LIVEREGIONCHANGED, from Windows 8 on (the program is built
 // for Windows 7, which passes the event by).
@@ -48,6 +46,8 @@ constexpr DWORD kClient = static_cast<DWORD>(OBJID_CLIENT);
 } // namespace
 
 namespace accessibility {
+
+const GUID kLiveSettingProperty { 0xc12bcd8e, 0x2a8e, 0x4950, { 0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb } };
 
 void SetName(HWND control, const std::string &name)
 {

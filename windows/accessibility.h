@@ -18,6 +18,10 @@
 // control is destroyed, as that documentation asks.
 namespace accessibility {
 
+// UI Automation's LiveSetting property, which makes a control a live region
+// (uiautomationcore.h's LiveSetting_Property_GUID, which MinGW's headers lack).
+extern const GUID kLiveSettingProperty;
+
 // The name a screen reader says for the control, in place of its text.
 void SetName(HWND control, const std::string &name);
 

@@ -6,6 +6,7 @@
 // annotations, which Wine does not keep (IAccPropServices is a stub there):
 // the annotation service is replaced, inside the test's process, by one
 // that records what it is given.
+#include "windows/accessibility.h"
 #include "windows/unit1.h"
 
 #include "solver/decimal_separator.h"
@@ -22,13 +23,11 @@
 
 namespace {
 
-DEFINE_GUID(kLiveSettingProperty, 0xc12bcd8e, 0x2a8e, 0x4950, 0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb);
-
 std::string propertyName(const MSAAPROPID &property)
 {
     if (IsEqualGUID(property, PROPID_ACC_NAME))
         return "name";
-    if (IsEqualGUID(property, kLiveSettingProperty))
+    if (IsEqualGUID(property, accessibility::kLiveSettingProperty))
         return "live setting";
     return "another property";
 }
