@@ -24,7 +24,7 @@ inline constexpr int kClientWidth = 732, kClientHeight = 203;
 // The frame's designed corner, and the classic frame (left, top, right,
 // bottom) the designed outer size 740 × 230 assumes around the client area.
 inline constexpr Point kDesignedCorner { 205, 125 };
-inline constexpr Rect kClassicFrame { 4, 23, 4, 4 };
+inline constexpr Margins kClassicFrame { 4, 23, 4, 4 };
 inline constexpr int kFontPixels = 11; // the window's, and the buttons'
 inline constexpr int kGroupFontPixels = 16; // the group boxes' bold font, and their controls'
 

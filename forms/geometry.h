@@ -20,6 +20,11 @@ struct Rect
     friend constexpr bool operator==(const Rect &, const Rect &) = default;
 };
 
+struct Margins
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct Size
 {
     int width = 0, height = 0;

@@ -16,6 +16,11 @@
 #include <algorithm>
 #include <cmath>
 
+QRect DesignedRect(const forms::form1::Control &control)
+{
+    return QRect(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
+}
+
 QStringList ProgramFontFamilies()
 {
     return { "MS Sans Serif", "Liberation Sans", "DejaVu Sans" };

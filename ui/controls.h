@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "forms/form1.h"
+
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
@@ -13,6 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+
+// A designed control's place (forms/form1.h, forms/about_box.h) in its
+// parent, at 100 %.
+QRect DesignedRect(const forms::form1::Control &control);
 
 // The program's font: "MS Sans Serif" where it exists, else a sans with the
 // same metrics and Cyrillic.

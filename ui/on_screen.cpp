@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QWidget>
 
-
 namespace {
 
 forms::Rect toForms(const QRect &rect)

@@ -23,11 +23,6 @@ namespace {
 
 using forms::form1::Control;
 
-QRect rectOf(const Control &control)
-{
-    return QRect(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
-}
-
 QString captionOf(const Control &control)
 {
     return QString::fromUtf8(control.caption);
@@ -37,7 +32,7 @@ template<typename Box = TGroupBox> Box *groupBox(const Control &control, QWidget
 {
     auto *box = new Box(captionOf(control), parent);
     box->setFont(ProgramFont(forms::form1::kGroupFontPixels, true));
-    box->setGeometry(rectOf(control));
+    box->setGeometry(DesignedRect(control));
     box->setObjectName(control.name);
     return box;
 }
@@ -53,7 +48,7 @@ TLabel *label(const Control &control, QWidget *parent)
 template<typename Field = TEdit> Field *edit(const Control &control, QWidget *parent)
 {
     auto *result = new Field(parent);
-    result->setGeometry(rectOf(control));
+    result->setGeometry(DesignedRect(control));
     result->setObjectName(control.name);
     return result;
 }
@@ -71,7 +66,7 @@ TEdit *coefficientField(const Control &control, QWidget *parent)
 TBitBtn *bitBtn(TBitBtnKind kind, const Control &control, QWidget *parent)
 {
     auto *button = new TBitBtn(kind, captionOf(control), parent);
-    button->setGeometry(rectOf(control));
+    button->setGeometry(DesignedRect(control));
     button->setObjectName(control.name);
     return button;
 }
@@ -129,8 +124,8 @@ TForm1::TForm1(QWidget *parent)
     // designed 205, 125 where the window fits there.
     using namespace forms::form1;
     resize(kClientWidth, kClientHeight);
-    const QMargins classicFrame(kClassicFrame.x, kClassicFrame.y, kClassicFrame.width,
-                                kClassicFrame.height);
+    const QMargins classicFrame(kClassicFrame.left, kClassicFrame.top, kClassicFrame.right,
+                                kClassicFrame.bottom);
     const QPoint corner(kDesignedCorner.x, kDesignedCorner.y);
     move(KeptOnItsScreen(QRect(corner, size().grownBy(classicFrame))).topLeft());
     createControls();

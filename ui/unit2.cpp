@@ -25,13 +25,6 @@
 
 namespace {
 
-using forms::about_box::Control;
-
-QRect rectOf(const Control &control)
-{
-    return QRect(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
-}
-
 QImage statementPicture(const char *resource)
 {
     QFile file(resource);
@@ -56,21 +49,21 @@ TAboutBox::TAboutBox(QWidget *parent)
     setSizeGripEnabled(false);
 
     Panel1 = new TPanel(this);
-    Panel1->setGeometry(rectOf(about_box::Panel1));
+    Panel1->setGeometry(DesignedRect(about_box::Panel1));
     ProductName = new TLabel(QString::fromUtf8(about_box::ProductName.caption), Panel1);
     ProductName->setFont(ProgramFont(about_box::kProductNamePixels, true));
     ProductName->move(about_box::ProductName.rect.x, about_box::ProductName.rect.y);
     Version = new TLabel(QString::fromUtf8(about_box::Version.caption), Panel1);
     Version->move(about_box::Version.rect.x, about_box::Version.rect.y);
     OKButton = new QPushButton(QString::fromUtf8(about_box::OKButton.caption), this);
-    OKButton->setGeometry(rectOf(about_box::OKButton));
+    OKButton->setGeometry(DesignedRect(about_box::OKButton));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { done(mrOk); });
     // The designed picture, and the same statement drawn twice as large for
     // scaled screens.
     Image1 = new TImage(statementPicture(":/statement/statement.jpg"), Panel1,
                         statementPicture(":/statement/statement@2x.jpg"));
-    Image1->setGeometry(rectOf(about_box::Image1));
+    Image1->setGeometry(DesignedRect(about_box::Image1));
     // The statement is a picture: screen readers get its words, on opening
     // (the dialog's description) and in its place.
     Image1->setAccessibleName(kSpokenStatement);
