@@ -2,10 +2,14 @@
 #
 # SPDX-License-Identifier: MIT
 
-# The checks of the end-to-end scripts, sourced by them:
+# What the end-to-end scripts share, sourced by them:
 #   pass WHAT                    a check that held
 #   check WHAT GOT EXPECTED      holds when GOT is EXPECTED to the letter
 #   end_of_checks                prints the count; fails when any check did
+#   type_coefficients A B C [DELAY]
+#                                types A, Tab, B, Tab, C and Enter with
+#                                xdotool, DELAY ms between keys (default 60),
+#                                as a person fills the fields from field a
 failures=0 passes=0
 
 pass() {
@@ -26,4 +30,14 @@ check() {
 end_of_checks() {
     echo "$passes passed, $failures failed"
     ((failures == 0))
+}
+
+type_coefficients() {
+    local delay=${4:-60}
+    xdotool type --delay "$delay" -- "$1"
+    xdotool key Tab
+    xdotool type --delay "$delay" -- "$2"
+    xdotool key Tab
+    xdotool type --delay "$delay" -- "$3"
+    xdotool key Return
 }

@@ -42,12 +42,7 @@ probe active 'Задача 4' || { cat "$work/program.log" >&2; exit 1; }
 pass "the $arch program's window appears under $qemu"
 sleep 0.5
 
-xdotool type --delay 80 '1'
-xdotool key Tab
-xdotool type --delay 80 -- '-3'
-xdotool key Tab
-xdotool type --delay 80 '2'
-xdotool key Return
+type_coefficients 1 -3 2 80
 sleep 1
 check "D" "$(probe text 'D =')" "1,0000"
 check "the verdict and the roots" "$(probe description 'Решение:')" \

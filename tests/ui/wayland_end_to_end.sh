@@ -36,12 +36,7 @@ sleep 0.3
 
 # The keyboard only: weston's X11 back end turns pointer motion into
 # relative motion, so no click lands where it is aimed.
-xdotool type --delay 60 '1'
-xdotool key Tab
-xdotool type --delay 60 -- '-3'
-xdotool key Tab
-xdotool type --delay 60 '2'
-xdotool key Return
+type_coefficients 1 -3 2
 sleep 0.5
 check "D" "$(probe text 'D =')" "1,0000"
 check "the verdict and the roots" "$(probe description 'Решение:')" \

@@ -50,12 +50,7 @@ ends_with_status_0() {
 
 start
 pass "the main window appears"
-xdotool type --delay 60 '1'
-xdotool key Tab
-xdotool type --delay 60 -- '-3'
-xdotool key Tab
-xdotool type --delay 60 '2'
-xdotool key Return
+type_coefficients 1 -3 2
 sleep 0.5
 check "D" "$(control 204)" "1,0000"
 check "the verdict" "$(control 206)" "Существует 2 корня уравнения! "

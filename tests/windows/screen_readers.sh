@@ -33,20 +33,24 @@ text=42 push_button=43 static_text=41 grouping=20 graphic=40 client=10
 accessible_of() { probe accessible "$1" | awk -F'\t' -v id="$2" '$1 == id' | sed 's/ *\t/\t/g'; }
 # The role of the first control of the window with that name.
 named() { probe accessible "$1" | sed 's/ *\t/\t/g' | awk -F'\t' -v name="$2" '$3 == name { print $2; exit }'; }
-# Checks a control's role (one of the given numbers), name and access key.
-check_control() {
-    local window=$1 id=$2 what=$3 name=$4 key=$5
-    shift 5
-    local row role
-    row=$(accessible_of "$window" "$id")
-    role=$(cut -f2 <<<"$row")
-    check "$what: its name" "$(cut -f3 <<<"$row")" "$name"
-    check "$what: its access key" "$(cut -f4 <<<"$row")" "$key"
-    local expected
+# Holds when ROLE is one of the given numbers.
+check_role() {
+    local what=$1 role=$2 expected
+    shift 2
     for expected in "$@"; do
         [[ $role == "$expected" ]] && { pass "$what: its role ($role)"; return; }
     done
     check "$what: its role" "$role" "one of $*"
+}
+# Checks a control's role (one of the given numbers), name and access key.
+check_control() {
+    local window=$1 id=$2 what=$3 name=$4 key=$5
+    shift 5
+    local row
+    row=$(accessible_of "$window" "$id")
+    check "$what: its name" "$(cut -f3 <<<"$row")" "$name"
+    check "$what: its access key" "$(cut -f4 <<<"$row")" "$key"
+    check_role "$what" "$(cut -f2 <<<"$row")" "$@"
 }
 
 wine "$program" &
@@ -69,9 +73,7 @@ check_control 'Задача 4' 304 "Очистить" "Очистить" "Alt+О
 check_control 'Задача 4' 209 "the solution's group" "Решение:" "" "$grouping" "$client"
 # The other groups have no identifier: found by their names.
 for name in "Дано:" "Дискриминант:"; do
-    role=$(named 'Задача 4' "$name")
-    [[ $role == "$grouping" || $role == "$client" ]] && pass "the group $name: its name and role ($role)" \
-        || check "the group $name: its role" "$role" "$grouping or $client"
+    check_role "the group $name" "$(named 'Задача 4' "$name")" "$grouping" "$client"
 done
 
 # The result is a live region: one event for each computation, from the
@@ -79,12 +81,7 @@ done
 probe live-events 'Задача 4' 6 >"$WINEPREFIX/live-events" &
 listener=$!
 sleep 1
-xdotool type --delay 60 '1'
-xdotool key Tab
-xdotool type --delay 60 -- '-3'
-xdotool key Tab
-xdotool type --delay 60 '2'
-xdotool key Return
+type_coefficients 1 -3 2
 sleep 0.5
 xdotool key Return
 sleep 0.5
@@ -113,14 +110,10 @@ probe wait 'Условие задачи'
 statement=$(probe accessible 'Условие задачи' | awk -F'\t' '$3 ~ /^Даны вещественные числа a, b, c/' | head -n1)
 [[ -n $statement ]] && pass "the statement's picture is named by its text" \
     || check "the statement's picture" "$(probe accessible 'Условие задачи')" "a row named 'Даны вещественные числа a, b, c…'"
-role=$(cut -f2 <<<"$statement")
-[[ $role == "$graphic" || $role == "$client" ]] && pass "the statement's picture: its role ($role)" \
-    || check "the statement's picture: its role" "$role" "$graphic or $client"
+check_role "the statement's picture" "$(cut -f2 <<<"$statement")" "$graphic" "$client"
 check_control 'Условие задачи' 1 "OK" "OK" "" "$push_button" "$client"
 for name in "Квадратное уравнение" "[Учебная программа]"; do
-    role=$(named 'Условие задачи' "$name")
-    [[ $role == "$static_text" || $role == "$client" ]] && pass "the dialog's text $name ($role)" \
-        || check "the dialog's text $name: its role" "$role" "$static_text or $client"
+    check_role "the dialog's text $name" "$(named 'Условие задачи' "$name")" "$static_text" "$client"
 done
 xdotool key Return
 probe gone 'Условие задачи'
