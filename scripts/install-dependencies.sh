@@ -38,7 +38,7 @@ test_packages=(
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu g++-powerpc64le-linux-gnu
     g++-i686-linux-gnu
     qemu-user
-    g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64 wine32:i386
+    wine wine64 wine32:i386
 )
 windows_packages=(cmake ninja-build python3 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix nsis zip dpkg-dev)
 bench_packages=(x11-apps galculator)
