@@ -29,7 +29,7 @@ for other in xcalc galculator; do
     if command -v "$other" >/dev/null; then programs+=(-- "$other"); fi
 done
 echo "== Linux, Qt"
-./scripts/with-x-server.sh ./scripts/with-session-bus.sh \
+./tests/harness/with-x-server.sh ./tests/harness/with-session-bus.sh \
     "$build/bench/startup_time" "$runs" "${programs[@]}"
 
 $windows || exit 0
@@ -40,7 +40,7 @@ cmake -S . -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/CrossWindows.cmake" -DQUADRATIC_WINDOWS_CPU=i686 \
     -DQUADRATIC_BUILD_TESTS=OFF >/dev/null
 cmake --build "$windows_build" --parallel "$(nproc)" >/dev/null
-LANG=ru_RU.UTF-8 ./scripts/with-x-server.sh \
-    ./scripts/with-wine.sh --prefix "$windows_build/wine-prefix" \
+LANG=ru_RU.UTF-8 ./tests/harness/with-x-server.sh \
+    ./tests/harness/with-wine.sh --prefix "$windows_build/wine-prefix" \
     "$build/bench/startup_time" "$runs" wine "$(realpath "$windows_build/windows/quadratic.exe")" \
     -- wine "$(realpath "$windows_build/bench/bare_win32_window.exe")"

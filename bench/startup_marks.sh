@@ -15,7 +15,7 @@ runs=${2:-21}
 program=$(realpath "$build/bench/quadratic_startup_marks")
 samples=$(mktemp)
 trap 'rm -f "$samples"' EXIT
-./scripts/with-x-server.sh --window-manager none ./scripts/with-session-bus.sh bash -c '
+./tests/harness/with-x-server.sh --window-manager none ./tests/harness/with-session-bus.sh bash -c '
     for _ in $(seq "$2"); do "$1" 2>/dev/null; done' marks "$program" "$runs" >"$samples"
 
 printf '%-18s %10s %10s\n' "phase ends" "at (ms)" "takes (ms)"

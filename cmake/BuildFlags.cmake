@@ -5,7 +5,7 @@
 # Flags every target of the project links privately.
 add_library(quadratic_build_flags INTERFACE)
 target_compile_options(quadratic_build_flags INTERFACE
-    -Wall -Wextra -Wconversion
+    -Wall -Wextra -Wconversion -Wundef
     # The order of operations is part of the result: no reassociation, no
     # contraction into fused operations, no fast-math shortcuts.
     -fno-fast-math -ffp-contract=off)

@@ -5,7 +5,7 @@
 # A toolchain for Debian's cross compilers, with the tests run under
 # qemu-user. Set QUADRATIC_CROSS_ARCH to a Debian architecture (arm64,
 # armhf, s390x, ppc64el, i386) and QUADRATIC_CROSS_LIBRARIES to a folder holding that
-# architecture's MPFR and GMP packages unpacked (scripts/cross-libraries.sh).
+# architecture's MPFR and GMP packages unpacked (tests/harness/cross-libraries.sh).
 # Everything is linked statically, so qemu needs no target root at all.
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUADRATIC_CROSS_ARCH QUADRATIC_CROSS_LIBRARIES)
 

@@ -30,6 +30,6 @@ set(CMAKE_CXX_FLAGS_INIT "-Werror=format -ffile-prefix-map=${quadratic_source_di
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Wine with its prefix in the build tree, warmed before the tests run
-# (scripts/with-wine.sh); no menu files written into the host's home.
+# (tests/harness/with-wine.sh); no menu files written into the host's home.
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_CURRENT_LIST_DIR}/../scripts/with-wine.sh --run)
+    ${CMAKE_CURRENT_LIST_DIR}/../tests/harness/with-wine.sh --run)

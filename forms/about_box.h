@@ -24,4 +24,19 @@ inline constexpr Control Version     { "Version",     "[Учебная прог�
 inline constexpr Control Image1      { "Image1",      "",                     { 32, 48, 217, 105 } };
 // clang-format on
 
+// What the statement picture (Image1) shows, line by line: the resource
+// generator (resources/generator/draw_resources.cpp) draws these lines and
+// checks its styled runs against them. Then the same written for the ear:
+// screen readers speak it on opening the dialog and read it in the picture's
+// place. A change to one is a change to the other.
+inline constexpr const char *kStatementLines[] = {
+    "Даны вещественные числа",
+    "a, b, c (a ≠ 0).",
+    "Решить уравнение",
+    "ax² + bx + c = 0.",
+};
+inline constexpr char kSpokenStatement[]
+        = "Даны вещественные числа a, b, c, причём a не равно нулю. "
+          "Решить уравнение a x квадрат плюс b x плюс c равно нулю.";
+
 } // namespace forms::about_box

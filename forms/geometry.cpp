@@ -52,4 +52,13 @@ Rect KeptOnScreen(Rect frame, Rect available)
              frame.height };
 }
 
+Rect CentredOnScreen(Size frame, Rect screen)
+{
+    const auto centred = [](int start, int length, int size) {
+        return start + std::max(0, (length - size) / 2);
+    };
+    return { centred(screen.x, screen.width, frame.width), centred(screen.y, screen.height, frame.height),
+             frame.width, frame.height };
+}
+
 } // namespace forms

@@ -47,4 +47,12 @@ Size ProportionalSize(Size picture, Size area);
 //   KeptOnScreen({50, 50, 2000, 100}, {0, 0, 1024, 768})  -> {0, 50, 2000, 100}
 Rect KeptOnScreen(Rect frame, Rect available);
 
+// Where a dialog's frame first stands: centred on the screen that holds the
+// main window (the whole screen, as designed, not its free area), at the
+// screen's start on an axis where the dialog is larger.
+//   CentredOnScreen({300, 200}, {0, 0, 1024, 768})     -> {362, 284, 300, 200}
+//   CentredOnScreen({300, 200}, {1920, 0, 1280, 1024}) -> {2410, 412, 300, 200}
+//   CentredOnScreen({2000, 200}, {0, 0, 1024, 768})    -> {0, 284, 2000, 200}
+Rect CentredOnScreen(Size frame, Rect screen);
+
 } // namespace forms

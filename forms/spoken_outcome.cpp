@@ -34,19 +34,21 @@ std::string missingCoefficients(const std::vector<std::string> &missing)
 
 } // namespace
 
-std::string SpokenOutcome(const ShownOutcome &shown)
+std::string SpokenOutcome(const solver::Solution &solution)
 {
     std::vector<std::string> missing;
-    for (const auto &[text, name] : { std::pair { &shown.a, "a" }, { &shown.b, "b" },
-                                      { &shown.c, "c" } })
+    for (const auto &[text, name] : { std::pair { &solution.textA, "a" }, { &solution.textB, "b" },
+                                      { &solution.textC, "c" } })
         if (text->empty())
             missing.emplace_back(name);
     if (!missing.empty())
         return missingCoefficients(missing);
 
+    const std::string discriminant = "D = " + solution.discriminantText;
     std::string summary;
-    for (const std::string &text :
-         { "D = " + shown.d, shown.verdict, shown.firstRoot, shown.secondRoot }) {
+    for (const std::string_view text :
+         { std::string_view(discriminant), solution.verdict,
+           std::string_view(solution.firstRootText), std::string_view(solution.secondRootText) }) {
         const std::string_view part = trimmed(text);
         if (part.empty())
             continue;

@@ -4,24 +4,19 @@
 
 #pragma once
 
+#include "solver/solve.h"
+
 #include <string>
 
 namespace forms {
 
-// What the main window shows after the compute action, as its texts stand.
-struct ShownOutcome
-{
-    std::string a, b, c; // the coefficient fields
-    std::string d; // Edit4
-    std::string verdict, firstRoot, secondRoot; // Label6, Label7, Label8
-};
-
-// The one sentence a screen reader says after the compute action: the texts
-// as shown, each ended so that it is spoken as a sentence; or, when the
-// action did nothing because a coefficient is empty, which ones are missing.
-//   D "1,0000", "Существует 2 корня уравнения! ", " x1 = 1,0000", " x2 = 2,0000"
-//     -> "D = 1,0000. Существует 2 корня уравнения! x1 = 1,0000. x2 = 2,0000."
+// The one sentence a screen reader says after the compute action, built from
+// its solution, not read back from the window: the texts the window shows,
+// each ended so that it is spoken as a sentence; or, when the action did
+// nothing because a coefficient is empty, which ones are missing. (After a
+// fault the error box speaks for itself: nothing is announced.)
+//   1; -3; 2 -> "D = 1,0000. Существует 2 корня уравнения! x1 = 1,0000. x2 = 2,0000."
 //   a and c empty -> "Не заданы коэффициенты a и c."
-std::string SpokenOutcome(const ShownOutcome &shown);
+std::string SpokenOutcome(const solver::Solution &solution);
 
 } // namespace forms

@@ -16,6 +16,13 @@
 set -euo pipefail
 
 purpose=${1:-run}
+case $purpose in
+run | package | package-?* | windows | test | bench) ;;
+*)
+    echo "install-dependencies.sh: unknown purpose '$purpose': run, package, package-ARCH, windows, test or bench" >&2
+    exit 2
+    ;;
+esac
 
 run_packages=(
     cmake ninja-build g++ pkg-config

@@ -14,7 +14,7 @@ build=${1:-build}
 for scale in 1 2; do
 suffix=""
 [[ $scale == 1 ]] || suffix="-${scale}00"
-QT_SCALE_FACTOR=$scale SUFFIX=$suffix ./scripts/with-x-server.sh --size 2000x1200 bash -c '
+QT_SCALE_FACTOR=$scale SUFFIX=$suffix ./tests/harness/with-x-server.sh --size 2000x1200 bash -c '
 set -euo pipefail
 program=$1
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$program" &

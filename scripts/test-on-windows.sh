@@ -32,7 +32,7 @@ for cpu in "${cpus[@]}"; do
     # A Russian user's Windows: the decimal separator is the comma. One X
     # server for the whole run: Wine's desktop keeps the screen it first
     # met, so every window test must meet the same one.
-    LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 ./scripts/with-x-server.sh --size 2400x1400 \
-        ./scripts/with-wine.sh --prefix build-windows-tests/wine-prefix \
+    LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 ./tests/harness/with-x-server.sh --size 2400x1400 \
+        ./tests/harness/with-wine.sh --prefix build-windows-tests/wine-prefix \
         ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600
 done

@@ -23,7 +23,7 @@ jobs=$(nproc)
 for arch in "${architectures[@]}"; do
     echo "== Solver tests on $arch, under qemu-user"
     libraries=$PWD/build-cross/libraries-$arch
-    ./scripts/cross-libraries.sh "$arch" "$libraries"
+    ./tests/harness/cross-libraries.sh "$arch" "$libraries"
     cmake -S . -B "build-cross/$arch" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/CrossLinux.cmake" \
         -DQUADRATIC_CROSS_ARCH="$arch" -DQUADRATIC_CROSS_LIBRARIES="$libraries" \

@@ -12,8 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build-windows/quadratic.exe}")
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
-./scripts/with-wine.sh --prefix build-windows/wine-prefix \
-    ./scripts/with-x-server.sh --size 2000x1200 bash -c '
+./tests/harness/with-wine.sh --prefix build-windows/wine-prefix \
+    ./tests/harness/with-x-server.sh --size 2000x1200 bash -c '
 set -euo pipefail
 setxkbmap ru
 wine "$1" &

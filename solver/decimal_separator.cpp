@@ -4,68 +4,65 @@
 
 #include "solver/decimal_separator.h"
 
+#include "solver/utf8.h"
+
+#include <atomic>
+#include <forward_list>
+#include <mutex>
+
 namespace solver {
 
 namespace {
 
-std::string &separatorStorage()
+// The separator is process-wide, as the locale is. Each separator ever set
+// is kept for the life of the program (a locale has one, and a settings
+// change rarely brings a second), so that a reference handed out stays
+// good, and a reader in any thread sees a whole string through one atomic
+// pointer, never one half-written.
+class Separators
 {
-    static std::string separator = ".";
-    return separator;
-}
+public:
+    Separators() : m_current(&intern(".")) { }
 
-// Length of the well-formed UTF-8 sequence at the start of text, 0 if there
-// is none. Well formed is the shortest encoding of a scalar value: no
-// overlong form, no surrogate, nothing beyond U+10FFFF (the ranges of the
-// second byte below are Unicode's table 3-7).
-std::size_t leadingCharacterLength(std::string_view text)
+    void Set(std::string_view separator)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_current.store(&intern(separator), std::memory_order_release);
+    }
+
+    const std::string &Current() const { return *m_current.load(std::memory_order_acquire); }
+
+private:
+    const std::string &intern(std::string_view separator)
+    {
+        for (const std::string &known : m_known)
+            if (known == separator)
+                return known;
+        return m_known.emplace_front(separator);
+    }
+
+    std::mutex m_mutex;
+    std::forward_list<std::string> m_known;
+    std::atomic<const std::string *> m_current;
+};
+
+Separators &separators()
 {
-    if (text.empty())
-        return 0;
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    unsigned char secondLow = 0x80, secondHigh = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            secondLow = 0xA0; // below is overlong
-        else if (lead == 0xED)
-            secondHigh = 0x9F; // above are the surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            secondLow = 0x90; // below is overlong
-        else if (lead == 0xF4)
-            secondHigh = 0x8F; // above is beyond U+10FFFF
-    }
-    if (length == 0 || text.size() < length)
-        return 0;
-    if (byte(1) < secondLow || byte(1) > secondHigh)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-    }
-    return length;
+    static Separators instance;
+    return instance;
 }
 
 } // namespace
 
 void SetDecimalSeparator(std::string_view localeDecimalPoint)
 {
-    const std::size_t length = leadingCharacterLength(localeDecimalPoint);
-    separatorStorage()
-            = length == 0 ? std::string(".") : std::string(localeDecimalPoint.substr(0, length));
+    const std::size_t length = WellFormedLength(localeDecimalPoint);
+    separators().Set(length == 0 ? std::string_view(".") : localeDecimalPoint.substr(0, length));
 }
 
 const std::string &DecimalSeparator()
 {
-    return separatorStorage();
+    return separators().Current();
 }
 
 } // namespace solver

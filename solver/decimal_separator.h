@@ -22,6 +22,11 @@ namespace solver {
 //   SetDecimalSeparator("٫x")  -> "٫"
 //   SetDecimalSeparator("\xC0\xAC") -> "."   (an overlong ",")
 // Until it is called the separator is ".".
+//
+// The separator is the whole process's, as the locale is: set it before
+// computing (the program does at start-up and on a settings change). Any
+// thread may read it at any time; a reference from DecimalSeparator() stays
+// valid for the life of the program.
 void SetDecimalSeparator(std::string_view localeDecimalPoint);
 const std::string &DecimalSeparator();
 

@@ -37,6 +37,7 @@ bool bothFinite(Extended left, Extended right)
 
 Extended Multiply(Extended left, Extended right)
 {
+    const RoundingPath::EnvironmentScope environment;
     rejectNotANumber(left);
     rejectNotANumber(right);
     return checkedResult(RoundingPath::Product(left, right), bothFinite(left, right));
@@ -44,6 +45,7 @@ Extended Multiply(Extended left, Extended right)
 
 Extended Add(Extended left, Extended right)
 {
+    const RoundingPath::EnvironmentScope environment;
     rejectNotANumber(left);
     rejectNotANumber(right);
     return checkedResult(RoundingPath::Sum(left, right), bothFinite(left, right));
@@ -51,6 +53,7 @@ Extended Add(Extended left, Extended right)
 
 Extended Subtract(Extended left, Extended right)
 {
+    const RoundingPath::EnvironmentScope environment;
     rejectNotANumber(left);
     rejectNotANumber(right);
     return checkedResult(RoundingPath::Difference(left, right), bothFinite(left, right));
@@ -64,6 +67,7 @@ Extended Negate(Extended value)
 
 Extended Divide(Extended dividend, Extended divisor)
 {
+    const RoundingPath::EnvironmentScope environment;
     rejectNotANumber(dividend);
     rejectNotANumber(divisor);
     if (divisor.IsZero()) {
@@ -76,6 +80,7 @@ Extended Divide(Extended dividend, Extended divisor)
 
 Extended SquareRoot(Extended value)
 {
+    const RoundingPath::EnvironmentScope environment;
     rejectNotANumber(value);
     if (value.IsNegative() && !value.IsZero()) // the root of -0 is -0, as on the x87
         throw EInvalidOp();

@@ -21,6 +21,11 @@ namespace solver {
 // Underflow is silent: the result is the rounded subnormal value or zero.
 // A faulting result is never returned, so it can be stored nowhere.
 //
+// Each function, like every entry point of the solver (parsing, formatting,
+// the compute action), holds the thread in the environment it needs while it
+// runs and gives the caller's back after: any thread, in any x87 or MPFR
+// state, gets the same bits with no call made before.
+//
 //   Divide(1, 3)       -> 0.333...  (nearest extended value)
 //   Divide(1, 0)       -> throws EZeroDivide
 //   Divide(0, 0)       -> throws EInvalidOp
@@ -33,12 +38,12 @@ Extended Negate(Extended value);
 Extended Divide(Extended dividend, Extended divisor);
 Extended SquareRoot(Extended value);
 
-// Puts the calling thread into the environment the arithmetic above assumes.
-// With the x87: precision control of 64 significand bits, round to nearest,
-// every exception masked (faults are detected in software, see above), and
-// SSE rounding to nearest as well. With MPFR: the format's exponent range.
-// Called by the program entry before any computation, and by any other
-// thread before it computes.
+// Puts the calling thread into the environment the arithmetic above uses,
+// for good: with the x87, precision control of 64 significand bits, round to
+// nearest, every exception masked (faults are detected in software, see
+// above), and SSE rounding to nearest as well; with MPFR, the format's
+// exponent range. The program entry calls it once; nothing depends on it,
+// since every entry point sets the environment for itself.
 void SetArithmeticEnvironment();
 
 } // namespace solver

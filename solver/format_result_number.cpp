@@ -110,6 +110,7 @@ std::string fixedText(const DecimalDigits &number)
 
 std::string FormatResultNumber(Extended value)
 {
+    const RoundingPath::EnvironmentScope environment;
     if (value.IsNaN())
         return "NAN";
     if (value.IsInfinite())

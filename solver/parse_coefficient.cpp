@@ -197,6 +197,7 @@ bool roundToExtended(const DecimalNumber &number, Extended &value)
 
 Extended ParseCoefficient(std::string_view text)
 {
+    const RoundingPath::EnvironmentScope environment;
     DecimalNumber number;
     CoefficientReader reader(text, DecimalSeparator());
     Extended value;

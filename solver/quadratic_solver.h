@@ -4,15 +4,12 @@
 
 #pragma once
 
+#include "solver/solve.h"
+
 #include <string>
+#include <utility>
 
 namespace solver {
-
-enum class TRootsKind {
-    rkTwoRoots, // D > 0
-    rkDoubleRoot, // D = 0
-    rkNoRoots, // D < 0
-};
 
 // What the compute action needs of a window: three coefficient texts to read
 // and four texts to replace whole. An empty text shows nothing.
@@ -30,17 +27,29 @@ public:
     virtual void SetLabel8Text(const std::string &text) = 0; // the second root
 };
 
-// The compute action for a·x² + b·x + c = 0, in this order:
-//  1. an empty coefficient text ends the action silently, changing nothing;
-//  2. a, b, c are parsed (EConvertError for the first bad one, nothing shown
-//     changes);
-//  3. D = b·b − (a·4)·c, each operation rounded on its own, and shown;
-//  4. D > 0: x1 = ((−b) − √D) / 2 / a and x2 = (√D + (−b)) / 2 / a;
-//     D = 0: x = ((−b) / 2) / a; D < 0: no roots;
-//  5. the root labels, then the verdict label, are set.
-// An arithmetic fault (EOverflow, EZeroDivide, EInvalidOp) ends the action
-// where it happens: what was shown before stays shown. So a = 0 shows D and
-// then fails on the first division by a.
+// Writes what a solution gives the window, in the window's one order: D,
+// then the first and the second root labels, then the verdict, each only as
+// far as the computation got. A fault's texts are not shown here: what the
+// window showed before stays shown.
+void ShowSolution(const Solution &solution, QuadraticControls &controls);
+
+// Solve on the window's three texts, then ShowSolution; the fault, if any,
+// is returned in the solution, not thrown, for a caller that wants the
+// solution as well as the error report.
+template<typename Observer = NoObserver>
+Solution SolveAndShow(QuadraticControls &controls, Observer &&observer = {})
+{
+    const Solution solution = Solve(controls.Edit1Text(), controls.Edit2Text(),
+                                    controls.Edit3Text(), std::forward<Observer>(observer));
+    ShowSolution(solution, controls);
+    return solution;
+}
+
+// The compute action as the window runs it: SolveAndShow, then the fault
+// thrown (EConvertError for the first bad text, nothing shown changed;
+// EOverflow, EZeroDivide or EInvalidOp where the arithmetic failed, what was
+// shown before it staying shown). So a = 0 shows D and then fails on the
+// first division by a. An empty text ends the action silently.
 void SolveQuadratic(QuadraticControls &controls);
 
 } // namespace solver

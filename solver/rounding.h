@@ -31,10 +31,17 @@ struct EighteenDigits
 //   - FromDecimalText reads "[-]digits e [-]exponent" (no blanks, no point,
 //     at most a few thousand digits) to the nearest value, ties to even;
 //   - NearestDigits rounds to nearest with ties to even, as C's printf does;
-//   - SetEnvironment puts the calling thread into the state the others
-//     assume, and must run in every thread that computes.
+//   - EnvironmentScope, for as long as it lives, holds the calling thread
+//     in the state the operations assume, whatever the thread's state
+//     before (a new thread, foreign code, another precision), and gives the
+//     caller's state back when it ends; it changes the state only when it
+//     differs, so that a scope inside a scope costs a comparison. Every
+//     entry point of the solver opens one: no caller has to prepare a thread.
+//   - SetEnvironment puts the calling thread into that state for good, for a
+//     caller that wants it set once; nothing depends on it.
 template <typename Way>
-concept ExtendedRounding = requires(Extended x, const char *text) {
+concept ExtendedRounding = std::default_initializable<typename Way::EnvironmentScope>
+        && requires(Extended x, const char *text) {
     { Way::Product(x, x) } -> std::same_as<Extended>;
     { Way::Sum(x, x) } -> std::same_as<Extended>;
     { Way::Difference(x, x) } -> std::same_as<Extended>;

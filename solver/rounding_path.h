@@ -5,7 +5,14 @@
 #pragma once
 
 // The one place that decides how this build rounds: the x87 where there is
-// one, MPFR elsewhere. CMake sets QUADRATIC_X87_ROUNDING (see solver/CMakeLists.txt).
+// one, MPFR elsewhere. The choice is a header CMake writes once for the
+// whole build, so no file can include this one and silently get the other way.
+#include "solver/rounding_choice.h"
+
+#ifndef QUADRATIC_X87_ROUNDING
+#error "solver/rounding_choice.h does not say how this build rounds"
+#endif
+
 #if QUADRATIC_X87_ROUNDING
 #include "solver/x87_rounding.h"
 namespace solver {

@@ -7,6 +7,9 @@
 #include <cstdint> // before mpfr.h, for its uintmax_t functions
 #include <mpfr.h>
 
+#include <stdexcept>
+#include <type_traits>
+
 namespace solver {
 
 namespace {
@@ -19,6 +22,7 @@ constexpr mpfr_exp_t kGreatestExponent = 16384;
 // A regular MPFR value with exponent e is normal in the format with biased
 // exponent e + 16382; at or below zero it is subnormal.
 constexpr mpfr_exp_t kBiasFromMpfrExponent = Extended::kExponentBias - 1;
+static_assert(std::is_same_v<mpfr_exp_t, long>, "SoftwareEnvironmentScope keeps the range as long");
 
 // Preallocated numbers of the calling thread: no allocation per operation.
 class Workspace
@@ -91,6 +95,11 @@ Extended fromMpfr(mpfr_srcptr number)
     mpfr_set_exp(scaled, 64); // the significand as an integer
     std::uint64_t significand = mpfr_get_uj(scaled, MPFR_RNDN);
     mpfr_exp_t biased = exponent + kBiasFromMpfrExponent;
+    // Only a number outside the format's range gets here, which the
+    // environment scope of every entry point rules out: it must never
+    // become a wrapped exponent or sign.
+    if (biased >= Extended::kExponentAllOnes || biased <= -63)
+        throw std::logic_error("internal error: an MPFR result outside the extended format's range");
     if (biased <= 0) { // subnormal: the bits below its precision are already zero
         significand >>= 1 - biased;
         biased = 0;
@@ -168,6 +177,23 @@ EighteenDigits SoftwareRounding::NearestDigits(Extended value)
         result.digits[i] = text[i];
     result.exponent = static_cast<int>(exponent);
     return result;
+}
+
+SoftwareEnvironmentScope::SoftwareEnvironmentScope()
+    : m_callerLeast(mpfr_get_emin()), m_callerGreatest(mpfr_get_emax()),
+      m_changed(m_callerLeast != kLeastExponent || m_callerGreatest != kGreatestExponent)
+{
+    if (m_changed)
+        SoftwareRounding::SetEnvironment();
+}
+
+SoftwareEnvironmentScope::~SoftwareEnvironmentScope()
+{
+    if (!m_changed)
+        return;
+    // The caller's own range held its values before: setting it back cannot fail.
+    mpfr_set_emin(m_callerLeast);
+    mpfr_set_emax(m_callerGreatest);
 }
 
 void SoftwareRounding::SetEnvironment()

@@ -113,12 +113,9 @@ EighteenDigits X87Rounding::NearestDigits(Extended value)
 
 void X87Rounding::SetEnvironment()
 {
-    // 0x037F: 64-bit precision (bits 8-9), round to nearest (bits 10-11
-    // clear), all six exceptions masked (faults are detected in software).
-    // Written with fldcw itself: the same on Linux and Windows, and new
-    // threads on Windows start at 53-bit precision.
-    const std::uint16_t controlWord = 0x037F;
-    asm volatile("fldcw %0" : : "m"(controlWord));
+    // Written with fldcw itself: the same on Linux and Windows.
+    const std::uint16_t controlWord = kX87ControlWord;
+    asm volatile("fldcw %0" : : "m"(controlWord) : "memory");
     std::fesetround(FE_TONEAREST);
 }
 

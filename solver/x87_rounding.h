@@ -36,6 +36,40 @@ inline Extended FromLongDouble(long double value)
     return Extended::FromBits(signAndExponent, significand);
 }
 
+// 64-bit precision, round to nearest, all six exceptions masked: faults are
+// found in software (extended_arithmetic.h), never trapped.
+inline constexpr std::uint16_t kX87ControlWord = 0x037F;
+
+// Loads the control word only when the thread's differs from it (a new
+// Windows thread starts at 0x027F, 53-bit precision), and loads the caller's
+// again on leaving. fnstcw and fldcw are written with a memory clobber, so
+// that no operation of the scope moves across them.
+class X87EnvironmentScope
+{
+public:
+    X87EnvironmentScope()
+    {
+        asm volatile("fnstcw %0" : "=m"(m_caller) : : "memory");
+        if (m_caller != kX87ControlWord)
+            load(kX87ControlWord);
+    }
+    ~X87EnvironmentScope()
+    {
+        if (m_caller != kX87ControlWord)
+            load(m_caller);
+    }
+    X87EnvironmentScope(const X87EnvironmentScope &) = delete;
+    X87EnvironmentScope &operator=(const X87EnvironmentScope &) = delete;
+
+private:
+    static void load(std::uint16_t controlWord)
+    {
+        asm volatile("fldcw %0" : : "m"(controlWord) : "memory");
+    }
+
+    std::uint16_t m_caller = 0;
+};
+
 // The x87 unit itself, through long double, which is its format on x86 and
 // x86-64 (and with MinGW on Windows). See ExtendedRounding for the contract.
 struct X87Rounding
@@ -48,8 +82,9 @@ struct X87Rounding
     static Extended FromDecimalText(const char *text);
     static EighteenDigits NearestDigits(Extended value);
 
-    // x87 control word 0x037F: 64-bit precision, round to nearest, all
-    // exceptions masked; SSE rounding to nearest as well.
+    using EnvironmentScope = X87EnvironmentScope;
+
+    // kX87ControlWord for good; SSE rounding to nearest as well.
     static void SetEnvironment();
 };
 static_assert(ExtendedRounding<X87Rounding>);

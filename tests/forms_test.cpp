@@ -4,18 +4,26 @@
 
 // The rules both front ends share, without a window: run on every CPU and
 // under Wine as well as the solver's tests.
+#include "forms/access_keys.h"
+#include "forms/area_average.h"
 #include "forms/coefficient_keys.h"
 #include "forms/error_text.h"
 #include "forms/geometry.h"
+#include "forms/guard.h"
+#include "forms/jpeg_frame.h"
 #include "forms/program_title.h"
 #include "forms/spoken_outcome.h"
 #include "forms/utf8.h"
 
+#include "solver/decimal_separator.h"
 #include "solver/errors.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 using namespace forms;
 
@@ -120,28 +128,27 @@ TEST(Forms, ShownErrorMessageShortensOnlyTheFieldText)
               "'1\u240A2' is not a valid floating point value.");
 }
 
+// Built from the compute action's own solution, for what the window shows.
 TEST(Forms, SpokenOutcome)
 {
     struct Case
     {
-        ShownOutcome shown;
-        const char *spoken;
+        const char *a, *b, *c, *spoken;
     };
     // clang-format off
     const Case cases[] = {
-        { { "1", "-3", "2", "1,0000", "Существует 2 корня уравнения! ", " x1 = 1,0000", " x2 = 2,0000" },
-          "D = 1,0000. Существует 2 корня уравнения! x1 = 1,0000. x2 = 2,0000." },
-        { { "1", "2", "1", "0,0000", "Уравнение имеет 1 кратный корень! ", " x  = -1,0000", " " },
-          "D = 0,0000. Уравнение имеет 1 кратный корень! x  = -1,0000." },
-        { { "1", "0", "1", "-4,0000", "Уравнение не имеет корней! ", " ", " " },
-          "D = -4,0000. Уравнение не имеет корней!" },
-        { { "", "1", "1", "", "", "", "" },  "Не задан коэффициент a." },
-        { { "", "1", "", "", "", "", "" },   "Не заданы коэффициенты a и c." },
-        { { "", "", "", "", "", "", "" },    "Не заданы коэффициенты a, b и c." },
+        { "1", "-3", "2", "D = 1,0000. Существует 2 корня уравнения! x1 = 1,0000. x2 = 2,0000." },
+        { "1", "2",  "1", "D = 0,0000. Уравнение имеет 1 кратный корень! x  = -1,0000." },
+        { "1", "0",  "1", "D = -4,0000. Уравнение не имеет корней!" },
+        { "",  "1",  "1", "Не задан коэффициент a." },
+        { "",  "1",  "",  "Не заданы коэффициенты a и c." },
+        { "",  "",   "",  "Не заданы коэффициенты a, b и c." },
     };
     // clang-format on
+    solver::SetDecimalSeparator(",");
     for (const Case &c : cases)
-        EXPECT_EQ(SpokenOutcome(c.shown), c.spoken);
+        EXPECT_EQ(SpokenOutcome(solver::Solve(c.a, c.b, c.c)), c.spoken) << c.a << "; " << c.b << "; " << c.c;
+    solver::SetDecimalSeparator(".");
 }
 
 TEST(Forms, CoefficientFilter)
@@ -163,4 +170,193 @@ TEST(Forms, Utf8RoundTrips)
         EXPECT_EQ(Utf8(CodePoints(text)), text);
     EXPECT_EQ(CodePoints("\xF0\x9F\x98\x80"), std::vector<char32_t> { U'\U0001F600' });
     EXPECT_EQ(CodePoints("\xC0"), std::vector<char32_t> { 0xC0 }); // no sequence: the byte's value
+}
+
+// The solver's strict reader: what it refuses is read byte by byte, so an
+// overlong "," or a surrogate never becomes a character it is not.
+TEST(Forms, Utf8RefusesOverlongFormsAndSurrogates)
+{
+    struct Case
+    {
+        const char *text;
+        std::vector<char32_t> read;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "\xE0\x80\xAC",     { 0xE0, 0x80, 0xAC } },        // an overlong ","
+        { "\xC0\xAC",         { 0xC0, 0xAC } },              // the same in two bytes
+        { "\xED\xA0\x80",     { 0xED, 0xA0, 0x80 } },        // a surrogate, U+D800
+        { "\xF4\x90\x80\x80", { 0xF4, 0x90, 0x80, 0x80 } },  // beyond U+10FFFF
+        { "\xED\x9F\xBF",     { 0xD7FF } },                  // just below the surrogates
+        { "\xEF\xBF\xBF",     { 0xFFFF } },
+    };
+    // clang-format on
+    for (const Case &c : cases)
+        EXPECT_EQ(CodePoints(c.text), c.read) << c.text;
+}
+
+TEST(Forms, SharedAccessKeyMovesTheFocusAndPressesNothing)
+{
+    // The main window's buttons in the order they were made: Выход, Вычислить, Условие, Очистить.
+    const std::vector<char32_t> keys { U'В', U'В', U'У', U'О' };
+    struct Case
+    {
+        char32_t key;
+        int focused;
+        AccessKeyAction action;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { U'У', -1, { 2, true } },   // a key of its own: pressed, wherever the focus is
+        { U'О',  1, { 3, true } },
+        { U'В', -1, { 0, false } },  // from a field: to Выход, nothing pressed
+        { U'В',  0, { 1, false } },  // on to Вычислить
+        { U'В',  1, { 0, false } },  // round to Выход
+        { U'В',  2, { 0, false } },  // from a button after both
+        { U'Ж', -1, { -1, false } }, // no such key
+        { 0,    -1, { -1, false } },
+    };
+    // clang-format on
+    for (const Case &c : cases)
+        EXPECT_EQ(ActOnAccessKey(keys, c.key, c.focused), c.action) << static_cast<unsigned>(c.key) << " " << c.focused;
+}
+
+TEST(Forms, CentredOnScreen)
+{
+    struct Case
+    {
+        Size frame;
+        Rect screen, placed;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { { 300, 200 },  { 0, 0, 1024, 768 },      { 362, 284, 300, 200 } },
+        { { 300, 200 },  { 1920, 0, 1280, 1024 },  { 2410, 412, 300, 200 } }, // the main window's second monitor
+        { { 300, 200 },  { -1280, 0, 1280, 1024 }, { -790, 412, 300, 200 } }, // a monitor left of the primary
+        { { 2000, 200 }, { 0, 0, 1024, 768 },      { 0, 284, 2000, 200 } },   // wider: at the screen's start
+    };
+    // clang-format on
+    for (const Case &c : cases)
+        EXPECT_EQ(CentredOnScreen(c.frame, c.screen), c.placed);
+}
+
+TEST(Forms, GuardReportsWhateverEscapesAHandler)
+{
+    std::vector<std::string> reported;
+    const auto report = [&reported](const std::exception &error) { reported.emplace_back(error.what()); };
+    bool ranOn = false;
+    RunGuarded([] { throw solver::EZeroDivide(); }, report);
+    RunGuarded([] { throw 42; }, report); // no std::exception: still shown, never swallowed
+    RunGuarded([&ranOn] { ranOn = true; }, report);
+    EXPECT_EQ(reported, (std::vector<std::string> { "Floating point division by zero",
+                                                    "Внутренняя ошибка программы" }));
+    EXPECT_TRUE(ranOn);
+}
+
+namespace {
+
+using Pixels = std::vector<std::uint8_t>;
+
+Pixels opaque(Size size, std::uint8_t blue, std::uint8_t green, std::uint8_t red)
+{
+    Pixels pixels;
+    for (int i = 0; i < size.width * size.height; ++i)
+        pixels.insert(pixels.end(), { blue, green, red, 255 });
+    return pixels;
+}
+
+} // namespace
+
+TEST(AreaAveraged, KeepsAPictureOfTheSameSize)
+{
+    const Pixels picture { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
+    EXPECT_EQ(AreaAveraged(picture.data(), { 2, 2 }, { 2, 2 }), picture);
+}
+
+TEST(AreaAveraged, AveragesTheAreaEachPixelCovers)
+{
+    // clang-format off
+    const Pixels quarterCovered { 255, 255, 255, 255,   0, 0, 0, 0,
+                                    0,   0,   0,   0,   0, 0, 0, 0 };
+    // clang-format on
+    EXPECT_EQ(AreaAveraged(quarterCovered.data(), { 2, 2 }, { 1, 1 }), (Pixels { 64, 64, 64, 64 }));
+    // 27 to 22 (125 %): pixels straddle two source pixels; a plain colour stays plain and opaque.
+    EXPECT_EQ(AreaAveraged(opaque({ 27, 27 }, 10, 200, 30).data(), { 27, 27 }, { 22, 22 }),
+              opaque({ 22, 22 }, 10, 200, 30));
+    // Each axis on its own, as the statement picture's 266 × 128 to 217 × 104.
+    EXPECT_EQ(AreaAveraged(opaque({ 266, 128 }, 1, 2, 3).data(), { 266, 128 }, { 217, 104 }),
+              opaque({ 217, 104 }, 1, 2, 3));
+}
+
+// A thin dark stroke, as in the statement's "=", is never lost by the
+// averaging, where sampling single pixels drops every fifth row.
+TEST(AreaAveraged, KeepsAOnePixelStroke)
+{
+    const Size picture { 10, 10 }, shown { 8, 8 };
+    for (int strokeRow = 0; strokeRow < picture.height; ++strokeRow) {
+        Pixels white = opaque(picture, 255, 255, 255);
+        for (int x = 0; x < picture.width; ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                white[(static_cast<std::size_t>(strokeRow) * 10 + static_cast<std::size_t>(x)) * 4
+                      + static_cast<std::size_t>(channel)] = 0;
+        const Pixels averaged = AreaAveraged(white.data(), picture, shown);
+        int darkest = 255;
+        for (std::size_t i = 0; i < averaged.size(); i += 4)
+            darkest = std::min<int>(darkest, averaged[i]);
+        EXPECT_LE(darkest, 255 - 255 * 8 / 10 / 2) << "stroke in row " << strokeRow;
+    }
+}
+
+namespace {
+
+// A JPEG file's markers without image data, enough for the frame check:
+// SOI, an APP0 segment, the frame header (SOFn) and the end of the image.
+std::vector<unsigned char> jpegWithFrame(unsigned char frameMarker, unsigned char precision,
+                                         unsigned width, unsigned height)
+{
+    std::vector<unsigned char> bytes { 0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 'J', 'F' };
+    const std::vector<unsigned char> frame {
+        0xFF, frameMarker, 0x00, 0x0B, precision,
+        static_cast<unsigned char>(height >> 8), static_cast<unsigned char>(height),
+        static_cast<unsigned char>(width >> 8), static_cast<unsigned char>(width),
+        0x01, 0x01, 0x11, 0x00,
+    };
+    bytes.insert(bytes.end(), frame.begin(), frame.end());
+    bytes.insert(bytes.end(), { 0xFF, 0xD9 });
+    return bytes;
+}
+
+} // namespace
+
+TEST(Forms, JpegFrameCheck)
+{
+    struct Case
+    {
+        std::vector<unsigned char> bytes;
+        bool accepted;
+        const char *what;
+    };
+    std::vector<unsigned char> cutShort = jpegWithFrame(0xC0, 8, 266, 128);
+    cutShort.pop_back();
+    std::vector<unsigned char> segmentPastTheEnd = jpegWithFrame(0xC0, 8, 266, 128);
+    segmentPastTheEnd[5] = 0x40; // APP0 claims more bytes than the file has
+    // clang-format off
+    const Case cases[] = {
+        { jpegWithFrame(0xC0, 8, 266, 128),   true,  "baseline" },
+        { jpegWithFrame(0xC1, 8, 266, 128),   true,  "extended sequential" },
+        { jpegWithFrame(0xC2, 8, 266, 128),   false, "progressive" },
+        { jpegWithFrame(0xC3, 8, 266, 128),   false, "lossless" },
+        { jpegWithFrame(0xC9, 8, 266, 128),   false, "arithmetic-coded" },
+        { jpegWithFrame(0xC1, 12, 266, 128),  false, "12-bit samples" },
+        { jpegWithFrame(0xC0, 8, 8192, 2730), true,  "8192 on a side, under 64 MiB decoded" },
+        { jpegWithFrame(0xC0, 8, 8193, 10),   false, "wider than 8192" },
+        { jpegWithFrame(0xC0, 8, 8192, 2731), false, "over 64 MiB decoded" },
+        { jpegWithFrame(0xC0, 8, 0, 128),     false, "no width" },
+        { cutShort,                           false, "cut short" },
+        { segmentPastTheEnd,                  false, "a segment past the end" },
+        { { 0xFF, 0xD8, 0xFF, 0xD9 },         false, "no frame" },
+    };
+    // clang-format on
+    for (const Case &c : cases)
+        EXPECT_EQ(IsAcceptedJpegFrame(c.bytes.data(), c.bytes.size()), c.accepted) << c.what;
 }

@@ -5,6 +5,8 @@
 #include "separator_fixture.h"
 
 #include "solver/errors.h"
+#include "solver/extended_arithmetic.h"
+#include "solver/parse_coefficient.h"
 #include "solver/quadratic_solver.h"
 
 #include <string>
@@ -188,23 +190,25 @@ TEST_F(SolveQuadraticWithComma, ArithmeticFaultsLeaveEarlierTextsShown)
 
 TEST_F(SolveQuadraticWithComma, ErrorMessagesAreTheFixedTexts)
 {
-    FakeControls controls("0", "1", "1");
-    try {
-        SolveQuadratic(controls);
-    } catch (const ESolverError &error) {
-        EXPECT_STREQ(error.what(), "Floating point division by zero");
-    }
-    controls.type("0", "0", "1");
-    try {
-        SolveQuadratic(controls);
-    } catch (const ESolverError &error) {
-        EXPECT_STREQ(error.what(), "Invalid floating point operation");
-    }
-    controls.type("1", "1e3000", "1");
-    try {
-        SolveQuadratic(controls);
-    } catch (const ESolverError &error) {
-        EXPECT_STREQ(error.what(), "Floating point overflow");
+    struct Case
+    {
+        const char *a, *b, *c, *message;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "0", "1",      "1", "Floating point division by zero" },
+        { "0", "0",      "1", "Invalid floating point operation" },
+        { "1", "1e3000", "1", "Floating point overflow" },
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        FakeControls controls(c.a, c.b, c.c);
+        try {
+            SolveQuadratic(controls);
+            ADD_FAILURE() << "nothing thrown for " << c.a << "; " << c.b << "; " << c.c;
+        } catch (const ESolverError &error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
     }
 }
 
@@ -218,4 +222,116 @@ TEST_F(SolveQuadraticWithComma, NoRootsAfterTwoRootsEmptiesTheRootLabels)
     EXPECT_EQ(controls.label7, "");
     EXPECT_EQ(controls.label8, "");
     EXPECT_EQ(controls.label6, kNoRoots);
+}
+
+// The solution keeps what the window is given, how far the run got, and
+// where it stopped: the step a fault happened at, with the values before it.
+TEST_F(SolveQuadraticWithComma, SolutionKeepsTheFaultsStepAndTheValuesBeforeIt)
+{
+    struct Case
+    {
+        const char *a, *b, *c;
+        Progress progress;
+        Step step;
+        const char *message;
+    };
+    const std::string b2500 = "1" + std::string(2499, '0');
+    // clang-format off
+    const Case cases[] = {
+        { "1",      "x",           "1",      Progress::kNothingShown,       Step::kParseB,     "'x' is not a valid floating point value" },
+        { "1",      b2500.c_str(), "1",      Progress::kNothingShown,       Step::kSquareOfB,  "Floating point overflow" },
+        { "1e4000", "1",           "1e1000", Progress::kNothingShown,       Step::kFourAC,     "Floating point overflow" },
+        { "0",      "1",           "1",      Progress::kDiscriminantShown,  Step::kFirstRoot,  "Floating point division by zero" },
+        { "0",      "-1",          "1",      Progress::kDiscriminantShown,  Step::kFirstRoot,  "Invalid floating point operation" },
+        { "0",      "0",           "1",      Progress::kDiscriminantShown,  Step::kDoubleRoot, "Invalid floating point operation" },
+        { "1e-4940", "1",          "0",      Progress::kDiscriminantShown,  Step::kFirstRoot,  "Floating point overflow" },
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        const Solution solution = Solve(c.a, c.b, c.c);
+        EXPECT_EQ(solution.progress, c.progress) << c.a << "; " << c.b << "; " << c.c;
+        ASSERT_TRUE(solution.fault.has_value()) << c.a << "; " << c.b << "; " << c.c;
+        EXPECT_EQ(solution.fault->step, c.step) << c.a << "; " << c.b << "; " << c.c;
+        EXPECT_EQ(solution.fault->message, c.message);
+        EXPECT_THROW(solution.RaiseFault(), ESolverError);
+    }
+    // a is kept when b is refused; D stays zero.
+    const Solution badB = Solve("2", "x", "1");
+    EXPECT_EQ(badB.A, Extended::FromInteger(2));
+    EXPECT_TRUE(badB.D.IsZero());
+
+    const Solution missing = Solve("1", "", "x");
+    EXPECT_EQ(missing.progress, Progress::kCoefficientMissing);
+    EXPECT_FALSE(missing.fault.has_value()); // the bad c is never looked at
+}
+
+namespace {
+
+// Writes down what Solve shows it.
+struct RecordingObserver
+{
+    std::vector<Operation> operations;
+    std::vector<Step> faults;
+
+    void OnOperation(const Operation &operation) { operations.push_back(operation); }
+    void OnFault(Step step, const ESolverError &) { faults.push_back(step); }
+
+    std::vector<Step> steps() const
+    {
+        std::vector<Step> result;
+        for (const Operation &operation : operations)
+            result.push_back(operation.step);
+        return result;
+    }
+};
+
+} // namespace
+
+// The observer sees every operation from the code that computes, in order,
+// and its bits agree with the same operations done here one by one.
+TEST_F(SolveQuadraticWithComma, ObserverSeesEveryOperationInOrder)
+{
+    RecordingObserver observer;
+    const Solution solution = Solve("1", "-3", "2", observer);
+    using enum Step;
+    EXPECT_EQ(observer.steps(),
+              (std::vector<Step> { kParseA, kParseB, kParseC, kSquareOfB, kFourA, kFourAC, kDiscriminant,
+                                   kFirstSquareRoot, kFirstMinusB, kFirstNumerator, kFirstHalf, kFirstRoot,
+                                   kSecondSquareRoot, kSecondMinusB, kSecondNumerator, kSecondHalf,
+                                   kSecondRoot }));
+    EXPECT_TRUE(observer.faults.empty());
+
+    const Extended a = ParseCoefficient("1"), b = ParseCoefficient("-3"), c = ParseCoefficient("2");
+    const Extended t1 = Multiply(b, b), t2 = Multiply(a, Extended::FromInteger(4)), t3 = Multiply(t2, c);
+    const Extended d = Subtract(t1, t3);
+    const Extended s = SquareRoot(d);
+    const Extended n1 = Subtract(Negate(b), s), n2 = Add(s, Negate(b));
+    const Extended two = Extended::FromInteger(2);
+    const auto &ops = observer.operations;
+    EXPECT_EQ(ops[3].result, t1);
+    EXPECT_EQ(ops[5].left, t2);
+    EXPECT_EQ(ops[5].result, t3);
+    EXPECT_EQ(ops[6].result, d);
+    EXPECT_EQ(ops[6].result, solution.D);
+    EXPECT_EQ(ops[9].result, n1);
+    EXPECT_EQ(ops[11].result, Divide(Divide(n1, two), a));
+    EXPECT_EQ(ops[11].result, solution.X1);
+    EXPECT_EQ(ops[14].left, s);
+    EXPECT_EQ(ops[14].result, n2);
+    EXPECT_EQ(ops[16].result, solution.X2);
+    EXPECT_EQ(ops[16].op, Operator::kDivide);
+    EXPECT_EQ(ops[16].right, a);
+}
+
+TEST_F(SolveQuadraticWithComma, ObserverSeesTheFaultsStepAndNothingAfter)
+{
+    RecordingObserver doubleRoot;
+    Solve("0", "0", "1", doubleRoot);
+    EXPECT_EQ(doubleRoot.operations.back().step, Step::kDoubleHalf); // the last that completed
+    EXPECT_EQ(doubleRoot.faults, std::vector<Step> { Step::kDoubleRoot });
+
+    RecordingObserver badText;
+    Solve("1", "1", "1,5.", badText);
+    EXPECT_EQ(badText.steps(), (std::vector<Step> { Step::kParseA, Step::kParseB }));
+    EXPECT_EQ(badText.faults, std::vector<Step> { Step::kParseC });
 }

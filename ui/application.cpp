@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "ui/application.h"
+#include "ui/report_error.h"
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
@@ -181,9 +182,15 @@ TApplication::TApplication(int &argc, char **argv,
 
 bool TApplication::event(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange)
-        ReadLocaleSettings();
-    return QApplication::event(event);
+    bool result = false;
+    RunGuarded([&] {
+        result = [&]() -> bool {
+            if (event->type() == QEvent::LocaleChange)
+                ReadLocaleSettings();
+            return QApplication::event(event);
+        }();
+    });
+    return result;
 }
 
 int RunProgram(const char *programPath)

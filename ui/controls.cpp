@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "ui/controls.h"
+#include "ui/report_error.h"
 
 #include "forms/geometry.h"
 
@@ -144,24 +145,28 @@ void TEdit::followPalette()
 
 void TEdit::changeEvent(QEvent *event)
 {
-    QLineEdit::changeEvent(event);
-    const bool paletteChanged = event->type() == QEvent::PaletteChange
-            || event->type() == QEvent::ApplicationPaletteChange;
-    if (paletteChanged && !m_followingPalette)
-        followPalette();
+    RunGuarded([&] {
+        QLineEdit::changeEvent(event);
+        const bool paletteChanged = event->type() == QEvent::PaletteChange
+                || event->type() == QEvent::ApplicationPaletteChange;
+        if (paletteChanged && !m_followingPalette)
+            followPalette();
+    });
 }
 
 void TEdit::focusInEvent(QFocusEvent *event)
 {
-    QLineEdit::focusInEvent(event);
-    switch (event->reason()) {
-    case Qt::MouseFocusReason: // the click places the cursor
-    case Qt::ActiveWindowFocusReason: // the window came back: keep what was there
-    case Qt::PopupFocusReason: // the context menu closed
-        break;
-    default:
-        selectAll();
-    }
+    RunGuarded([&] {
+        QLineEdit::focusInEvent(event);
+        switch (event->reason()) {
+        case Qt::MouseFocusReason: // the click places the cursor
+        case Qt::ActiveWindowFocusReason: // the window came back: keep what was there
+        case Qt::PopupFocusReason: // the context menu closed
+            break;
+        default:
+            selectAll();
+        }
+    });
 }
 
 TResultEdit::TResultEdit(QWidget *parent) : TEdit(parent)
@@ -184,17 +189,25 @@ void TLabel::SetCaption(const QString &caption)
 
 void TLabel::changeEvent(QEvent *event)
 {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        adjustSize();
+    RunGuarded([&] {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            adjustSize();
+    });
 }
 
 bool TGroupBox::event(QEvent *event)
 {
-    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (key && !isCheckable())
-        return QWidget::event(event); // ignored, so it goes on to the parent
-    return QGroupBox::event(event);
+    bool result = false;
+    RunGuarded([&] {
+        result = [&]() -> bool {
+            const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+            if (key && !isCheckable())
+                return QWidget::event(event); // ignored, so it goes on to the parent
+            return QGroupBox::event(event);
+        }();
+    });
+    return result;
 }
 
 // The title is set here, not through QGroupBox's constructor: with a screen
@@ -214,11 +227,13 @@ TBitBtn::TBitBtn(TBitBtnKind kind, const QString &caption, QWidget *parent)
 
 void TBitBtn::paintEvent(QPaintEvent *event)
 {
-    if (!m_glyphSet) {
-        m_glyphSet = true;
-        setIcon(Glyph(m_kind));
-    }
-    QPushButton::paintEvent(event);
+    RunGuarded([&] {
+        if (!m_glyphSet) {
+            m_glyphSet = true;
+            setIcon(Glyph(m_kind));
+        }
+        QPushButton::paintEvent(event);
+    });
 }
 
 QIcon TBitBtn::Glyph(TBitBtnKind kind)
@@ -248,20 +263,22 @@ TPanel::TPanel(QWidget *parent) : QWidget(parent) { }
 
 void TPanel::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    const QPalette &colours = palette();
-    const QRect outer = rect().adjusted(0, 0, -1, -1);
-    const QRect inner = outer.adjusted(1, 1, -1, -1);
-    auto bevel = [&painter](QRect box, const QColor &topLeft, const QColor &bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(box.topLeft(), box.topRight());
-        painter.drawLine(box.topLeft(), box.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomRight());
-    };
-    bevel(outer, colours.color(QPalette::Dark), colours.color(QPalette::Light)); // lowered
-    bevel(inner, colours.color(QPalette::Light), colours.color(QPalette::Dark)); // raised
+    RunGuarded([&] {
+        QPainter painter(this);
+        const QPalette &colours = palette();
+        const QRect outer = rect().adjusted(0, 0, -1, -1);
+        const QRect inner = outer.adjusted(1, 1, -1, -1);
+        auto bevel = [&painter](QRect box, const QColor &topLeft, const QColor &bottomRight) {
+            painter.setPen(topLeft);
+            painter.drawLine(box.topLeft(), box.topRight());
+            painter.drawLine(box.topLeft(), box.bottomLeft());
+            painter.setPen(bottomRight);
+            painter.drawLine(box.bottomLeft(), box.bottomRight());
+            painter.drawLine(box.topRight(), box.bottomRight());
+        };
+        bevel(outer, colours.color(QPalette::Dark), colours.color(QPalette::Light)); // lowered
+        bevel(inner, colours.color(QPalette::Light), colours.color(QPalette::Dark)); // raised
+    });
 }
 
 TImage::TImage(const QImage &picture, QWidget *parent, const QImage &largerPicture)
@@ -282,14 +299,16 @@ QSize TImage::ProportionalSize(QSize picture, QSize area)
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
-        return;
-    const QSize shown = ProportionalSize(m_picture.size(), size());
-    // Scaled in device pixels, so that it stays sharp on a scaled screen.
-    const qreal ratio = devicePixelRatioF();
-    QImage scaled = SourceAt(ratio).scaled((QSizeF(shown) * ratio).toSize(), Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), scaled);
+    RunGuarded([&] {
+        if (m_picture.isNull())
+            return;
+        const QSize shown = ProportionalSize(m_picture.size(), size());
+        // Scaled in device pixels, so that it stays sharp on a scaled screen.
+        const qreal ratio = devicePixelRatioF();
+        QImage scaled = SourceAt(ratio).scaled((QSizeF(shown) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), scaled);
+    });
 }

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "forms/guard.h"
+
 #include <exception>
 
 // The one place where failures reach the user: a modal error box with the
@@ -14,17 +16,17 @@
 // that had the focus has it again.
 void ReportError(const std::exception &error);
 
-// Wraps an event handler so that no exception leaves it into Qt's event loop:
-// an error ends the handler where it was raised (what it changed before
-// stays changed) and is shown by ReportError. Every handler of the program is
-// connected through this.
+// Runs an event handler, or the body of an event override, under the one
+// guard policy (forms/guard.h): nothing it throws leaves into Qt's event
+// loop; an error ends it where it was raised and is shown by ReportError.
+template<typename Handler> void RunGuarded(Handler &&handler) noexcept
+{
+    forms::RunGuarded(handler, [](const std::exception &error) { ReportError(error); });
+}
+
+// A handler to connect, guarded as above. Every connected handler of the
+// program goes through this.
 template<typename Handler> auto Guarded(Handler handler)
 {
-    return [handler]() {
-        try {
-            handler();
-        } catch (const std::exception &error) {
-            ReportError(error);
-        }
-    };
+    return [handler]() { RunGuarded(handler); };
 }

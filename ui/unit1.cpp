@@ -237,17 +237,10 @@ void TForm1::Edit1KeyPress(QChar &key)
 
 void TForm1::BitBtn2Click()
 {
-    solver::SolveQuadratic(*this);
+    const solver::Solution solution = solver::SolveAndShow(*this);
+    solution.RaiseFault();
     // Reached only without an error: the error box speaks for itself.
-    Announce(GroupBox3, SpokenOutcome());
-}
-
-QString TForm1::SpokenOutcome() const
-{
-    const auto text = [](const auto *control) { return control->text().toStdString(); };
-    return QString::fromStdString(forms::SpokenOutcome({ text(Edit1), text(Edit2), text(Edit3),
-                                                         text(Edit4), text(Label6), text(Label7),
-                                                         text(Label8) }));
+    Announce(GroupBox3, QString::fromStdString(forms::SpokenOutcome(solution)));
 }
 
 void TForm1::BitBtn4Click()
@@ -264,12 +257,18 @@ void TForm1::BitBtn4Click()
 // Only the coefficient fields are watched.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto *keyEvent = static_cast<QKeyEvent *>(event);
-        if (producesCharacter(keyEvent))
-            return filterCharacter(keyEvent);
-    }
-    return QWidget::eventFilter(watched, event);
+    bool result = false;
+    RunGuarded([&] {
+        result = [&]() -> bool {
+            if (event->type() == QEvent::KeyPress) {
+                auto *keyEvent = static_cast<QKeyEvent *>(event);
+                if (producesCharacter(keyEvent))
+                    return filterCharacter(keyEvent);
+            }
+            return QWidget::eventFilter(watched, event);
+        }();
+    });
+    return result;
 }
 
 // Enter reaches the window from every control that leaves it alone: the
@@ -277,11 +276,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 // itself.
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    if (isPlainEnter(event)) {
-        pressForEnter(QApplication::focusWidget());
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    RunGuarded([&] {
+        if (isPlainEnter(event)) {
+            pressForEnter(QApplication::focusWidget());
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    });
 }
 
 // True when the character is dropped.

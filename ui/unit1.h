@@ -64,10 +64,9 @@ public:
     // separator when that is one character; any other character becomes
     // the null character, which the field ignores.
     static void Edit1KeyPress(QChar &key);
+    // The compute action; screen readers are then told the missing
+    // coefficients, or the discriminant, the verdict and the roots.
     void BitBtn2Click();
-    // What screen readers say after a computation: the missing coefficients,
-    // or the discriminant, the verdict and the roots as shown.
-    QString SpokenOutcome() const;
     void BitBtn4Click();
 
 protected:

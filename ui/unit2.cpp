@@ -3,14 +3,15 @@
 // SPDX-License-Identifier: MIT
 
 #include "ui/unit2.h"
+#include "ui/report_error.h"
 
 #include "ui/jpeg_picture.h"
 #include "ui/modal_dialog.h"
 #include "ui/on_screen.h"
 
 #include "forms/about_box.h"
+#include "forms/geometry.h"
 
-#include "resources/generator/statement_text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -66,8 +67,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     Image1->setGeometry(DesignedRect(about_box::Image1));
     // The statement is a picture: screen readers get its words, on opening
     // (the dialog's description) and in its place.
-    Image1->setAccessibleName(kSpokenStatement);
-    setAccessibleDescription(kSpokenStatement);
+    Image1->setAccessibleName(about_box::kSpokenStatement);
+    setAccessibleDescription(about_box::kSpokenStatement);
 
     setObjectName("AboutBox");
     Panel1->setObjectName("Panel1");
@@ -96,7 +97,8 @@ int TAboutBox::ShowModal()
 }
 
 // The outer size is the client area plus the frame the window manager draws,
-// known from the window that opens the dialog.
+// known from the window that opens the dialog; the screen is that window's
+// (forms::CentredOnScreen).
 void TAboutBox::centreOnScreen(QWidget *activeWindow)
 {
     QMargins frame;
@@ -107,8 +109,9 @@ void TAboutBox::centreOnScreen(QWidget *activeWindow)
     }
     const QSize outer = size().grownBy(frame);
     const QRect area = screen ? screen->geometry() : QRect(0, 0, outer.width(), outer.height());
-    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-         area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    const forms::Rect place = forms::CentredOnScreen({ outer.width(), outer.height() },
+                                                     { area.x(), area.y(), area.width(), area.height() });
+    move(place.x, place.y);
 }
 
 QRect TAboutBox::clientAreaKeptOnScreen() const
@@ -119,8 +122,10 @@ QRect TAboutBox::clientAreaKeptOnScreen() const
 
 void TAboutBox::done(int result)
 {
-    m_lastClientArea = clientAreaOnScreen();
-    QDialog::done(result);
+    RunGuarded([&] {
+        m_lastClientArea = clientAreaOnScreen();
+        QDialog::done(result);
+    });
 }
 
 // Where the client area stands, asked of the X server itself: under some
@@ -146,17 +151,21 @@ QRect TAboutBox::clientAreaOnScreen() const
 
 void TAboutBox::closeEvent(QCloseEvent *event)
 {
-    // The close box and Alt+F4 give Cancel; the dialog is only hidden.
-    event->ignore();
-    done(mrCancel);
+    RunGuarded([&] {
+        // The close box and Alt+F4 give Cancel; the dialog is only hidden.
+        event->ignore();
+        done(mrCancel);
+    });
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent *event)
 {
-    // No cancel button: Esc does nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    RunGuarded([&] {
+        // No cancel button: Esc does nothing.
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    });
 }

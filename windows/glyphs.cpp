@@ -6,6 +6,8 @@
 
 #include "windows/pictures.h"
 
+#include "forms/area_average.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -14,13 +16,6 @@
 #include <string>
 
 namespace {
-
-// The part of the source pixel [source, source + 1) that the new pixel
-// covering [start, end) of the source overlaps.
-double overlap(int source, double start, double end)
-{
-    return std::max(0.0, std::min(end, source + 1.0) - std::max(start, static_cast<double>(source)));
-}
 
 HBITMAP bitmapOf(const std::vector<std::uint8_t> &pixels, int size)
 {
@@ -32,29 +27,6 @@ HBITMAP bitmapOf(const std::vector<std::uint8_t> &pixels, int size)
 }
 
 } // namespace
-
-std::vector<std::uint8_t> AreaAveraged(const std::uint8_t *pixels, int pictureSize, int size)
-{
-    std::vector<std::uint8_t> result(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
-    const double scale = static_cast<double>(pictureSize) / size;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const double top = y * scale, bottom = (y + 1) * scale;
-            const double left = x * scale, right = (x + 1) * scale;
-            double sums[4] {};
-            for (int sy = static_cast<int>(top); sy < std::min(pictureSize, static_cast<int>(std::ceil(bottom))); ++sy)
-                for (int sx = static_cast<int>(left); sx < std::min(pictureSize, static_cast<int>(std::ceil(right))); ++sx) {
-                    const double weight = overlap(sx, left, right) * overlap(sy, top, bottom);
-                    const std::uint8_t *source = pixels + (static_cast<std::size_t>(sy) * pictureSize + sx) * 4;
-                    for (int channel = 0; channel < 4; ++channel)
-                        sums[channel] += weight * source[channel];
-                }
-            std::uint8_t *target = result.data() + (static_cast<std::size_t>(y) * size + x) * 4;
-            for (int channel = 0; channel < 4; ++channel)
-                target[channel] = static_cast<std::uint8_t>(std::lround(sums[channel] / (scale * scale)));
-        }
-    return result;
-}
 
 void SetButtonGlyph(HWND button, const char *kind)
 {
@@ -75,7 +47,7 @@ void SetButtonGlyph(HWND button, const char *kind)
         return;
     // Above the largest drawing (over 288 dots per inch), it is drawn at its own size.
     const int shown = std::min(wanted, drawn);
-    HBITMAP picture = bitmapOf(AreaAveraged(bytes + 8, drawn, shown), shown);
+    HBITMAP picture = bitmapOf(forms::AreaAveraged(bytes + 8, { drawn, drawn }, { shown, shown }), shown);
     if (!picture)
         return;
     // The list and its picture live as long as the program.

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "forms/guard.h"
+
 #include <exception>
 
 // The one place where failures reach the user: MessageBoxW with the stop
@@ -12,14 +14,10 @@
 // control that had the focus has it again afterwards.
 void ReportError(const std::exception &error);
 
-// Runs an event handler so that no exception leaves it into a window
-// procedure: an error ends the handler where it was raised and is shown.
+// Runs an event handler under the one guard policy (forms/guard.h): no
+// exception leaves it into a window procedure; an error ends the handler
+// where it was raised and is shown.
 template<typename Handler> void Guarded(Handler &&handler) noexcept
 {
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        ReportError(error);
-    } catch (...) {
-    }
+    forms::RunGuarded(handler, [](const std::exception &error) { ReportError(error); });
 }

@@ -300,16 +300,10 @@ void TForm1::SetLabel8Text(const std::string &text)
 
 void TForm1::BitBtn2Click()
 {
-    solver::SolveQuadratic(*this);
+    const solver::Solution solution = solver::SolveAndShow(*this);
+    solution.RaiseFault();
     // Reached only without an error: the error box speaks for itself.
-    accessibility::Announce(GroupBox3, spokenOutcome());
-}
-
-std::string TForm1::spokenOutcome() const
-{
-    using win32::WindowText;
-    return forms::SpokenOutcome({ WindowText(Edit1), WindowText(Edit2), WindowText(Edit3), WindowText(Edit4),
-                                  WindowText(Label6), WindowText(Label7), WindowText(Label8) });
+    accessibility::Announce(GroupBox3, forms::SpokenOutcome(solution));
 }
 
 void TForm1::BitBtn3Click()

@@ -62,7 +62,6 @@ private:
     void setLabel(HWND label, const std::string &text);
     void onCommand(int id);
     bool pressAccessKey(wchar_t key);
-    std::string spokenOutcome() const;
 
     HWND m_window = nullptr;
     HWND GroupBox1 = nullptr, GroupBox2 = nullptr, GroupBox3 = nullptr;

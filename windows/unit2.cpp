@@ -11,7 +11,6 @@
 
 #include "forms/about_box.h"
 
-#include "resources/generator/statement_text.h"
 
 #include <algorithm>
 
@@ -78,10 +77,10 @@ void TAboutBox::createControls()
     // The picture's words, for screen readers, which read a picture's window
     // text. A picture static keeps no text of its own (it drops WM_SETTEXT),
     // so the text is stored as any window's.
-    DefWindowProcW(Image1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(win32::Wide(kSpokenStatement).c_str()));
+    DefWindowProcW(Image1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(win32::Wide(about_box::kSpokenStatement).c_str()));
 }
 
-// Centred on the screen the first time, where it last stood after that;
+// Centred on the main window's screen the first time, where it last stood after that;
 // kept on the screen's free area either way.
 RECT TAboutBox::placeForShowing() const
 {
@@ -89,10 +88,13 @@ RECT TAboutBox::placeForShowing() const
     GetWindowRect(m_window, &outer);
     const int width = outer.right - outer.left, height = outer.bottom - outer.top;
     if (!m_shownBefore) {
-        const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
-        const int left = std::max(0, (screenWidth - width) / 2);
-        const int top = std::max(0, (screenHeight - height) / 2);
-        return { left, top, left + width, top + height };
+        MONITORINFO monitor {};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(GetWindow(m_window, GW_OWNER), MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const RECT &screen = monitor.rcMonitor;
+        const forms::Rect centred = forms::CentredOnScreen(
+                { width, height }, { screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top });
+        return { centred.x, centred.y, centred.x + centred.width, centred.y + centred.height };
     }
     const RECT work = workAreaOf(m_lastPlace);
     const forms::Rect kept = forms::KeptOnScreen(

@@ -8,6 +8,8 @@
 //   draw_resources <resources folder>
 // The pictures are committed; run this (the remake_resources target) after
 // changing a drawing.
+#include "forms/about_box.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -20,6 +22,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -230,10 +233,19 @@ void drawLine(QPainter &p, qreal x, qreal baseline, const QList<Run> &runs)
     }
 }
 
+// A line's runs read as plain text, the superscript 2 as "²".
+QString plainText(const QList<Run> &runs)
+{
+    QString text;
+    for (const Run &run : runs)
+        text += run.style == Run::Superscript && run.text == "2" ? QString("²") : run.text;
+    return text;
+}
+
 // The problem statement, black on white, 266 × 128 times scale: the designed
-// picture at 1, and a sharper one for scaled screens at 2. Screen readers
-// speak kSpokenStatement (statement_text.h) in its place: keep the two
-// saying the same.
+// picture at 1, and a sharper one for scaled screens at 2. Its lines are
+// forms/about_box.h's kStatementLines, which screen readers hear as
+// kSpokenStatement: a styled line that says something else stops the drawing.
 QImage drawStatement(int scale)
 {
     QImage image(266 * scale, 128 * scale, QImage::Format_RGB32);
@@ -243,8 +255,17 @@ QImage drawStatement(int scale)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
     const Run::Style i = Run::Italic;
-    drawLine(p, 10, 24, { { "Даны вещественные числа" } });
-    drawLine(p, 10, 54,
+    const auto line = [&p](int number, qreal baseline, const QList<Run> &runs) {
+        const QString wanted = QString::fromUtf8(forms::about_box::kStatementLines[number]);
+        if (plainText(runs) != wanted) {
+            std::fprintf(stderr, "the statement's line %d does not read \"%s\"\n", number + 1,
+                         qPrintable(wanted));
+            std::exit(1);
+        }
+        drawLine(p, 10, baseline, runs);
+    };
+    line(0, 24, { { QString::fromUtf8(forms::about_box::kStatementLines[0]) } });
+    line(1, 54,
              { { "a", i },
                { ", " },
                { "b", i },
@@ -253,8 +274,8 @@ QImage drawStatement(int scale)
                { " (" },
                { "a", i },
                { " ≠ 0)." } });
-    drawLine(p, 10, 86, { { "Решить уравнение" } });
-    drawLine(p, 10, 116,
+    line(2, 86, { { QString::fromUtf8(forms::about_box::kStatementLines[2]) } });
+    line(3, 116,
              { { "ax", i },
                { "2", Run::Superscript },
                { " + " },

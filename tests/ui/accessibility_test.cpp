@@ -9,7 +9,6 @@
 #include "expect_message_box.h"
 #include "show_active.h"
 
-#include "resources/generator/statement_text.h"
 #include "ui/application.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -17,6 +16,7 @@
 #include "solver/decimal_separator.h"
 #include "solver/extended_arithmetic.h"
 
+#include "forms/about_box.h"
 #include <QAccessible>
 #include <QTest>
 
@@ -122,7 +122,7 @@ void AccessibilityTest::everyControlIsNamed_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("accessibleName");
     QTest::addColumn<QString>("description");
-    const QString statement = kSpokenStatement;
+    const QString statement = forms::about_box::kSpokenStatement;
     // clang-format off
     QTest::newRow("Form1")       << "Form1"       << int(QAccessible::Window)       << "Задача 4"      << "";
     QTest::newRow("GroupBox1")   << "GroupBox1"   << int(QAccessible::Grouping)     << "Дано:"         << "";

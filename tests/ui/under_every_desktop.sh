@@ -13,7 +13,7 @@
 set -euo pipefail
 program=$1
 shift
-. "$(dirname "$0")/../../scripts/desktop-settings.sh"
+. "$(dirname "$0")/../harness/desktop-settings.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

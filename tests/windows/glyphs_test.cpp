@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The button glyphs as the program draws them: decoded at build time, and
-// made smaller between two drawn sizes.
+// The button glyphs as the program draws them: decoded at build time as
+// Windows decodes them. (Their scaling, forms::AreaAveraged, is tested with
+// the forms' rules, on every CPU.)
 #include "windows/glyphs.h"
 #include "windows/pictures.h"
 
@@ -19,14 +20,6 @@ namespace {
 
 using Pixels = std::vector<std::uint8_t>;
 
-Pixels opaque(int size, std::uint8_t blue, std::uint8_t green, std::uint8_t red)
-{
-    Pixels pixels;
-    for (int i = 0; i < size * size; ++i)
-        pixels.insert(pixels.end(), { blue, green, red, 255 });
-    return pixels;
-}
-
 Pixels fileBytes(const std::string &path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -40,23 +33,6 @@ std::string hostPath(const char *path)
 }
 
 } // namespace
-
-TEST(AreaAveraged, KeepsAPictureOfTheSameSize)
-{
-    const Pixels picture { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
-    EXPECT_EQ(AreaAveraged(picture.data(), 2, 2), picture);
-}
-
-TEST(AreaAveraged, AveragesTheAreaEachPixelCovers)
-{
-    // clang-format off
-    const Pixels quarterCovered { 255, 255, 255, 255,   0, 0, 0, 0,
-                                    0,   0,   0,   0,   0, 0, 0, 0 };
-    // clang-format on
-    EXPECT_EQ(AreaAveraged(quarterCovered.data(), 2, 1), (Pixels { 64, 64, 64, 64 }));
-    // 27 to 22 (125 %): pixels straddle two source pixels; a plain colour stays plain and opaque.
-    EXPECT_EQ(AreaAveraged(opaque(27, 10, 200, 30).data(), 27, 22), opaque(22, 10, 200, 30));
-}
 
 // Against an independent decoder: Windows' own (WIC) reading the same PNG.
 TEST(Glyphs, DecodedAtBuildTimeAsWindowsDecodesThem)
