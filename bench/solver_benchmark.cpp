@@ -99,6 +99,8 @@ BENCHMARK(SolveQuadraticAction);
 template <typename Way>
 void RoundedQuotient(benchmark::State &state)
 {
+    // The ways alone, as the solver's entry points use them: in their environment.
+    const typename Way::EnvironmentScope environment;
     solver::Extended dividend = solver::Extended::FromInteger(1);
     const solver::Extended divisor = kMinusGoldenRatio;
     for (auto _ : state) {
@@ -110,6 +112,8 @@ void RoundedQuotient(benchmark::State &state)
 template <typename Way>
 void RoundedSquareRoot(benchmark::State &state)
 {
+    // The ways alone, as the solver's entry points use them: in their environment.
+    const typename Way::EnvironmentScope environment;
     const solver::Extended value = solver::Extended::FromInteger(2);
     for (auto _ : state)
         benchmark::DoNotOptimize(Way::SquareRoot(value));
@@ -118,6 +122,8 @@ void RoundedSquareRoot(benchmark::State &state)
 template <typename Way>
 void EighteenDigits(benchmark::State &state)
 {
+    // The ways alone, as the solver's entry points use them: in their environment.
+    const typename Way::EnvironmentScope environment;
     for (auto _ : state)
         benchmark::DoNotOptimize(Way::NearestDigits(kMinusGoldenRatio));
 }
@@ -125,6 +131,8 @@ void EighteenDigits(benchmark::State &state)
 template <typename Way>
 void DecimalText(benchmark::State &state)
 {
+    // The ways alone, as the solver's entry points use them: in their environment.
+    const typename Way::EnvironmentScope environment;
     for (auto _ : state)
         benchmark::DoNotOptimize(Way::FromDecimalText("12345678901234567890123e-22"));
 }

@@ -4,10 +4,15 @@
 
 #include "windows/pictures.h"
 
+#include "forms/area_average.h"
 #include "forms/geometry.h"
 
 #include <objbase.h>
 #include <wincodec.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -75,25 +80,24 @@ HBITMAP DecodedPicture(const unsigned char *bytes, std::size_t size, int width, 
         return nullptr;
     const forms::Size shown = forms::ProportionalSize(
             { static_cast<int>(pictureWidth), static_cast<int>(pictureHeight) }, { width, height });
-    Com<IWICBitmapScaler> scaler;
+    // Decoded at its own size, then made smaller by our own area averaging:
+    // Wine's WIC scaler samples single pixels whatever mode is asked for,
+    // and drops whole strokes (one of the "=" among them) at 100 %.
     Com<IWICFormatConverter> converter;
-    if (FAILED(factory->CreateBitmapScaler(scaler.out()))
-        || FAILED(scaler->Initialize(frame.get(), static_cast<UINT>(shown.width),
-                                     static_cast<UINT>(shown.height), WICBitmapInterpolationModeFant))
-        || FAILED(factory->CreateFormatConverter(converter.out()))
-        || FAILED(converter->Initialize(scaler.get(), GUID_WICPixelFormat32bppPBGRA,
+    if (FAILED(factory->CreateFormatConverter(converter.out()))
+        || FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA,
                                         WICBitmapDitherTypeNone, nullptr, 0,
                                         WICBitmapPaletteTypeCustom)))
         return nullptr;
+    const UINT stride = pictureWidth * 4;
+    std::vector<std::uint8_t> decoded(static_cast<std::size_t>(stride) * pictureHeight);
+    if (FAILED(converter->CopyPixels(nullptr, stride, static_cast<UINT>(decoded.size()), decoded.data())))
+        return nullptr;
+    const std::vector<std::uint8_t> scaled = forms::AreaAveraged(
+            decoded.data(), { static_cast<int>(pictureWidth), static_cast<int>(pictureHeight) }, shown);
     void *pixels = nullptr;
     HBITMAP bitmap = TopDownBitmap(shown.width, shown.height, pixels);
-    if (!bitmap)
-        return nullptr;
-    const UINT stride = static_cast<UINT>(shown.width) * 4;
-    if (FAILED(converter->CopyPixels(nullptr, stride, stride * static_cast<UINT>(shown.height),
-                                     static_cast<BYTE *>(pixels)))) {
-        DeleteObject(bitmap);
-        return nullptr;
-    }
+    if (bitmap)
+        std::memcpy(pixels, scaled.data(), scaled.size());
     return bitmap;
 }

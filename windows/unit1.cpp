@@ -11,6 +11,7 @@
 #include "windows/report_error.h"
 #include "windows/window_procedure.h"
 
+#include "forms/access_keys.h"
 #include "forms/coefficient_keys.h"
 #include "forms/spoken_outcome.h"
 
@@ -26,6 +27,11 @@ namespace form1 = forms::form1;
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
 constexpr UINT_PTR kKeyFilterId = 1;
+constexpr UINT_PTR kFocusWatchId = 2;
+// Posted when a control has taken the focus: the default button's frame is
+// set after whatever moved the focus (the dialog manager's Tab among them)
+// has finished with the buttons' styles.
+constexpr UINT kFocusMoved = WM_APP + 1;
 
 // Upper case by Windows' rules, for every alphabet.
 wchar_t upperCase(wchar_t key)
@@ -55,6 +61,14 @@ LRESULT CALLBACK coefficientField(HWND field, UINT message, WPARAM wParam, LPARA
     return DefSubclassProc(field, message, wParam, lParam);
 }
 
+// Tells the main window of every control that takes the focus.
+LRESULT CALLBACK focusWatch(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_SETFOCUS)
+        PostMessageW(GetAncestor(control, GA_ROOT), kFocusMoved, 0, 0);
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
 bool isPlainKey(const MSG &message, WPARAM key)
 {
     return message.message == WM_KEYDOWN && message.wParam == key && GetKeyState(VK_SHIFT) >= 0
@@ -65,7 +79,7 @@ bool isPlainKey(const MSG &message, WPARAM key)
 
 TForm1::TForm1()
 {
-    RegisterWindowClass<TForm1>(kWindowClass, LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
+    RegisterWindowClass<TForm1>(kWindowClass);
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
     RECT outer { 0, 0, win32::Scaled(form1::kClientWidth), win32::Scaled(form1::kClientHeight) };
     AdjustWindowRectEx(&outer, style, FALSE, 0);
@@ -81,6 +95,7 @@ TForm1::TForm1()
     m_window = CreateWindowExW(0, kWindowClass, win32::Wide(form1::kCaption).c_str(), style,
                                placed.x, placed.y, width, height, nullptr, nullptr,
                                GetModuleHandleW(nullptr), this);
+    SetProgramIcons(m_window);
 }
 
 TForm1::~TForm1()
@@ -161,6 +176,8 @@ void TForm1::createControls()
 
     for (HWND coefficient : { Edit1, Edit2, Edit3 })
         SetWindowSubclass(coefficient, coefficientField, kKeyFilterId, 0);
+    for (HWND focusable : { Edit1, Edit2, Edit3, BitBtn1, BitBtn2, BitBtn3, BitBtn4 })
+        SetWindowSubclass(focusable, focusWatch, kFocusWatchId, 0);
 
     accessibility::SetName(Label4, form1::kFormulaSpoken);
     accessibility::MakeLiveRegion(GroupBox3);
@@ -188,16 +205,28 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case DM_GETDEFID: // Enter on a control that is not a button presses Compute
         return MAKELRESULT(idBitBtn2, DC_HASDEFID);
+    case kFocusMoved:
+        showDefaultButton();
+        return 0;
+    case WM_SIZE:
+        // Restored from a minimized start: the window was active with no
+        // control focused, and the first key would go nowhere.
+        if (wParam != SIZE_MINIMIZED && GetActiveWindow() == m_window
+            && (GetFocus() == m_window || GetFocus() == nullptr))
+            giveFocusBack();
+        break;
     case WM_ACTIVATE:
         // The control that had the focus has it again when the window is
         // active again (after the dialog or the error box, or another
         // program), as in a dialog; a plain window would keep it itself.
+        // The first activation, however the program was started, puts the
+        // focus in a; a minimized window takes no focus until it is restored.
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focused = GetFocus();
             if (focused && IsChild(m_window, focused))
                 m_focusBeforeDeactivation = focused;
-        } else if (m_focusBeforeDeactivation && IsWindow(m_focusBeforeDeactivation)) {
-            SetFocus(m_focusBeforeDeactivation);
+        } else if (HIWORD(wParam) == 0) {
+            giveFocusBack();
         }
         return 0;
     case WM_SETTINGCHANGE:
@@ -217,6 +246,28 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+void TForm1::giveFocusBack()
+{
+    const bool remembered = m_focusBeforeDeactivation && IsWindow(m_focusBeforeDeactivation);
+    SetFocus(remembered ? m_focusBeforeDeactivation : Edit1);
+}
+
+// As a dialog's own procedure does: the focused push button shows the
+// default frame, and when the focus is anywhere else Compute does, the
+// button Enter presses.
+void TForm1::showDefaultButton()
+{
+    HWND focused = GetFocus();
+    const bool onButton = focused == BitBtn1 || focused == BitBtn2 || focused == BitBtn3 || focused == BitBtn4;
+    HWND framed = onButton ? focused : BitBtn2;
+    for (HWND button : { BitBtn1, BitBtn2, BitBtn3, BitBtn4 }) {
+        const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
+        const LONG_PTR wanted = button == framed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if ((style & BS_TYPEMASK) != wanted)
+            SendMessageW(button, BM_SETSTYLE, static_cast<WPARAM>(wanted), TRUE);
+    }
 }
 
 void TForm1::onCommand(int id)
@@ -251,18 +302,29 @@ bool TForm1::PreTranslateMessage(MSG &message)
     return IsDialogMessageW(m_window, &message) != FALSE;
 }
 
-// Offered to the buttons in the order they were made, the first whose key
-// matches takes it: Alt+В is Exit's. The case is folded here, for every
-// alphabet (Wine's dialog manager folds only Latin letters).
+// The buttons in the order they were made: a key of one button presses it;
+// Alt+В, shared by Выход and Вычислить, moves the focus between them and
+// presses neither (forms::ActOnAccessKey). The case is folded here, for
+// every alphabet (Wine's dialog manager folds only Latin letters).
 bool TForm1::pressAccessKey(wchar_t key)
 {
-    // Pressed as by its access key, not clicked: the focus stays where it is.
-    for (HWND button : { BitBtn1, BitBtn2, BitBtn3, BitBtn4 })
-        if (accessKey(button) == upperCase(key)) {
-            onCommand(GetDlgCtrlID(button));
-            return true;
-        }
-    return false;
+    const HWND buttons[] = { BitBtn1, BitBtn2, BitBtn3, BitBtn4 };
+    std::vector<char32_t> keys;
+    int focused = -1;
+    for (HWND button : buttons) {
+        if (button == GetFocus())
+            focused = static_cast<int>(keys.size());
+        keys.push_back(accessKey(button));
+    }
+    const forms::AccessKeyAction action = forms::ActOnAccessKey(keys, upperCase(key), focused);
+    if (action.control < 0)
+        return false;
+    HWND button = buttons[action.control];
+    if (action.press)
+        onCommand(GetDlgCtrlID(button)); // pressed as by its key, not clicked: the focus stays
+    else
+        SetFocus(button);
+    return true;
 }
 
 std::string TForm1::Edit1Text() const

@@ -62,6 +62,8 @@ private:
     void setLabel(HWND label, const std::string &text);
     void onCommand(int id);
     bool pressAccessKey(wchar_t key);
+    void giveFocusBack();
+    void showDefaultButton();
 
     HWND m_window = nullptr;
     HWND GroupBox1 = nullptr, GroupBox2 = nullptr, GroupBox3 = nullptr;

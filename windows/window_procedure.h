@@ -30,14 +30,35 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 // Registers a window class of the program's own once, with the button-face
 // background its windows have.
-template<typename Window> void RegisterWindowClass(const wchar_t *name, HICON icon = nullptr)
+// The program's icon MAINICON at the system's size for a big icon (cx is
+// SM_CXICON) or a small one (SM_CXSMICON); shared, so that every window
+// that carries it holds the same handle.
+inline HICON ProgramIcon(int cx, int cy)
 {
-    static const ATOM registered = [name, icon] {
+    HMODULE module = GetModuleHandleW(nullptr);
+    auto *sized = static_cast<HICON>(LoadImageW(module, L"MAINICON", IMAGE_ICON, GetSystemMetrics(cx),
+                                                GetSystemMetrics(cy), LR_SHARED));
+    return sized ? sized : LoadIconW(module, L"MAINICON");
+}
+
+// The window's own icons, big and small, which other processes read with
+// WM_GETICON, the task switcher among them.
+inline void SetProgramIcons(HWND window)
+{
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ProgramIcon(SM_CXICON, SM_CYICON)));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ProgramIcon(SM_CXSMICON, SM_CYSMICON)));
+}
+
+// Every window class carries the program's icon, big and small.
+template<typename Window> void RegisterWindowClass(const wchar_t *name)
+{
+    static const ATOM registered = [name] {
         WNDCLASSEXW windowClass {};
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = WindowProcedure<Window>;
         windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hIcon = icon;
+        windowClass.hIcon = ProgramIcon(SM_CXICON, SM_CYICON);
+        windowClass.hIconSm = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = name;

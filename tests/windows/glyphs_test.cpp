@@ -8,6 +8,8 @@
 #include "windows/glyphs.h"
 #include "windows/pictures.h"
 
+#include "forms/geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <objbase.h>
@@ -56,5 +58,92 @@ TEST(Glyphs, DecodedAtBuildTimeAsWindowsDecodesThem)
             EXPECT_EQ(differing, 0) << name; // premultiplied colours may round either way
             DeleteObject(decoded);
         }
+    CoUninitialize();
+}
+
+namespace {
+
+// The statement's last line, "ax² + bx + c = 0.", has its "=" at columns
+// 118 to 125 of the designed 266 × 128 picture, a one-pixel stroke on rows
+// 106 and 110 (twice that in the drawing twice as large). Read in the middle
+// column of the "=", the number of dark runs between rows 103 and 113 is
+// the number of strokes a reader sees.
+int equalsStrokes(const std::uint8_t *pixels, forms::Size shown)
+{
+    const double across = shown.width / 266.0;
+    const double down = shown.height / 128.0;
+    const int column = static_cast<int>((118 + 125) / 2.0 * across);
+    int runs = 0;
+    bool inRun = false;
+    for (int y = static_cast<int>(103 * down); y <= static_cast<int>(113 * down); ++y) {
+        const std::uint8_t *pixel = pixels + (static_cast<std::size_t>(y) * shown.width + column) * 4;
+        const bool dark = (pixel[0] + pixel[1] + pixel[2]) / 3 < 170;
+        runs += dark && !inRun;
+        inRun = dark;
+    }
+    return runs;
+}
+
+// What Wine's WIC scaler does whatever mode is asked for: one source pixel each.
+Pixels nearestPixels(const Pixels &picture, forms::Size size, forms::Size shown)
+{
+    Pixels result;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const int sx = x * size.width / shown.width, sy = y * size.height / shown.height;
+            const auto *pixel = picture.data() + (static_cast<std::size_t>(sy) * size.width + sx) * 4;
+            result.insert(result.end(), pixel, pixel + 4);
+        }
+    return result;
+}
+
+Pixels bitmapPixels(HBITMAP bitmap, forms::Size &size)
+{
+    DIBSECTION section {};
+    GetObjectW(bitmap, sizeof section, &section);
+    size = { section.dsBm.bmWidth, section.dsBm.bmHeight };
+    const auto *bits = static_cast<const std::uint8_t *>(section.dsBm.bmBits);
+    return Pixels(bits, bits + static_cast<std::size_t>(size.width) * size.height * 4);
+}
+
+} // namespace
+
+// The statement picture as the dialog shows it at 100, 125, 150 and 200 %:
+// the "=" keeps both strokes, and a nearest-pixel scaler would lose one.
+TEST(StatementPicture, KeepsBothStrokesOfTheEqualsSignAtEveryScale)
+{
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const std::string folder = hostPath(QUADRATIC_STATEMENT_PICTURES);
+    const Pixels designed = fileBytes(folder + "/statement.jpg");
+    const Pixels twice = fileBytes(folder + "/statement@2x.jpg");
+    ASSERT_FALSE(designed.empty());
+    ASSERT_FALSE(twice.empty());
+    struct Case
+    {
+        int percent;
+        const Pixels &drawing;
+    };
+    // At 100 % the designed picture, above it the drawing twice as large.
+    for (const Case &c : { Case { 100, designed }, Case { 125, twice }, Case { 150, twice }, Case { 200, twice } }) {
+        const int width = 217 * c.percent / 100, height = 105 * c.percent / 100;
+        HBITMAP shown = DecodedPicture(c.drawing.data(), c.drawing.size(), width, height);
+        ASSERT_TRUE(shown) << c.percent;
+        forms::Size size;
+        const Pixels pixels = bitmapPixels(shown, size);
+        EXPECT_EQ(equalsStrokes(pixels.data(), size), 2) << c.percent << " %";
+        DeleteObject(shown);
+    }
+
+    // The same check against single-pixel sampling of the designed picture at 100 %.
+    HBITMAP full = DecodedPicture(designed.data(), designed.size(), 266, 128);
+    ASSERT_TRUE(full);
+    forms::Size fullSize;
+    const Pixels fullPixels = bitmapPixels(full, fullSize);
+    DeleteObject(full);
+    ASSERT_EQ(fullSize, (forms::Size { 266, 128 }));
+    EXPECT_EQ(equalsStrokes(fullPixels.data(), fullSize), 2);
+    const forms::Size atHundred { 217, 104 };
+    EXPECT_EQ(equalsStrokes(nearestPixels(fullPixels, fullSize, atHundred).data(), atHundred), 1)
+            << "a nearest-pixel scaler loses a stroke, and the check sees it";
     CoUninitialize();
 }

@@ -152,7 +152,7 @@ void listenForLiveEvents(HWND window, int seconds)
 
 int usage()
 {
-    std::fputs("usage: probe wait|gone|texts|message|rect|client|close|accessible TITLE | press TITLE ID | live-events TITLE SECONDS | set TITLE ID TEXT\n", stderr);
+    std::fputs("usage: probe wait|gone|texts|message|rect|client|close|accessible|focus TITLE | press|default TITLE ID | live-events TITLE SECONDS | set TITLE ID TEXT\n", stderr);
     return 2;
 }
 
@@ -207,6 +207,16 @@ int wmain(int argc, wchar_t **argv)
         DWORD_PTR ignored = 0;
         SendMessageTimeoutW(GetDlgItem(window, _wtoi(argv[3])), WM_SETTEXT, 0,
                             reinterpret_cast<LPARAM>(argv[4]), SMTO_ABORTIFHUNG, 5000, &ignored);
+    } else if (command == L"default" && argc == 4) {
+        // Whether the button shows the default frame.
+        const LONG_PTR style = GetWindowLongPtrW(GetDlgItem(window, _wtoi(argv[3])), GWL_STYLE);
+        print((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? "default\n" : "plain\n");
+    } else if (command == L"focus") {
+        // The identifier of the control with the focus in the window's thread.
+        GUITHREADINFO info {};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+        print(std::to_string(info.hwndFocus ? GetDlgCtrlID(info.hwndFocus) : 0) + "\n");
     } else if (command == L"close") {
         PostMessageW(window, WM_CLOSE, 0, 0);
     } else {

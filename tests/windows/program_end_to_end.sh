@@ -57,6 +57,32 @@ check "the verdict" "$(control 206)" "Существует 2 корня урав
 check "x1" "$(control 207)" "x1 = 1,0000"
 check "x2" "$(control 208)" "x2 = 2,0000"
 
+# Вычислить keeps the default frame while the focus is in a field, and a
+# focused button takes it, as in a dialog.
+default_frames() { local id; for id in 301 302 303 304; do probe default 'Задача 4' "$id" | tr -d '\r'; done | paste -sd' '; }
+check "the focus in c after typing" "$(probe focus 'Задача 4' | tr -d '\r')" 203
+check "the default frame with the focus in c" "$(default_frames)" "plain default plain plain"
+xdotool key Tab
+sleep 0.3
+check "the default frame on a focused Выход" "$(default_frames)" "default plain plain plain"
+xdotool key shift+Tab
+sleep 0.3
+check "the default frame back on Вычислить" "$(default_frames)" "plain default plain plain"
+
+# Alt+В, Выход's and Вычислить's key: the focus moves between them and
+# nothing is pressed, the input stays.
+xdotool key alt+Cyrillic_ve
+sleep 0.3
+check "Alt+В focuses Выход" "$(probe focus 'Задача 4' | tr -d '\r')" 301
+xdotool key alt+Cyrillic_ve
+sleep 0.3
+check "Alt+В again focuses Вычислить" "$(probe focus 'Задача 4' | tr -d '\r')" 302
+check "Alt+В pressed nothing" "$(control 201)" "1"
+kill -0 "$program_pid" 2>/dev/null && pass "Alt+В did not end the program" || check "Alt+В" "the program ended" "the program runs"
+xdotool key shift+Tab shift+Tab
+sleep 0.3
+check "back in c" "$(probe focus 'Задача 4' | tr -d '\r')" 203
+
 # Enter on a focused button presses that button, not Compute: from c, Tab
 # goes to Выход, Вычислить, Условие.
 xdotool key Tab Tab Tab Return
@@ -139,5 +165,21 @@ ends_with_status_0 "Выход"
 start
 probe close 'Задача 4'
 ends_with_status_0 "a close request"
+
+# Started minimized, then restored: the first key goes into a.
+wine start /min /unix "$program" &
+probe wait 'Задача 4'
+sleep 0.5
+window=$(xdotool search --name '^Задача 4$' | head -n1)
+program_pid=$(pgrep -f -n 'quadratic.exe' || true)
+xdotool windowmap --sync "$window" 2>/dev/null || true
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+sleep 0.5
+xdotool type --delay 60 '5'
+sleep 0.3
+check "after a minimized start, the first key in a" "$(control 201)" "5"
+probe close 'Задача 4'
+probe gone 'Задача 4'
+
 
 end_of_checks
