@@ -27,6 +27,9 @@ OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES\Quadratic"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
+# NSIS writes the sizes with a point, not the Russian comma, and cannot be
+# told otherwise: they are not shown.
+SpaceTexts none
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1049 "ProductName" "${PRODUCT}"
@@ -40,11 +43,19 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "MIT"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 
+# The pages' own texts where NSIS's Russian ones are untrue for this
+# installer (it updates no system files) or quote in "", beside the «» of
+# the program's name: «» throughout, and "с компьютера".
+!define MUI_WELCOMEPAGE_TEXT "Эта программа установит $(^NameDA) на ваш компьютер.$\r$\n$\r$\nНажмите кнопку «Далее», чтобы продолжить."
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Если вы принимаете условия соглашения, нажмите кнопку «Принимаю». Чтобы установить программу, необходимо принять соглашение."
 !insertmacro MUI_PAGE_LICENSE "${LICENCE}"
+!define MUI_DIRECTORYPAGE_TEXT_TOP "Программа $(^NameDA) будет установлена в указанную папку. Чтобы установить её в другую папку, нажмите кнопку «Обзор» и укажите её."
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TEXT "Установка $(^NameDA) выполнена.$\r$\n$\r$\nНажмите кнопку «Готово», чтобы выйти из программы установки."
 !insertmacro MUI_PAGE_FINISH
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Программа $(^NameDA) будет удалена с вашего компьютера."
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
