@@ -96,10 +96,11 @@ BENCHMARK(SolveQuadraticAction);
 
 // The two ways of rounding side by side, one operation each: what the choice
 // between the x87 and MPFR costs.
+// The ways alone, each in its environment, as the solver's entry points
+// run them.
 template <typename Way>
 void RoundedQuotient(benchmark::State &state)
 {
-    // The ways alone, as the solver's entry points use them: in their environment.
     const typename Way::EnvironmentScope environment;
     solver::Extended dividend = solver::Extended::FromInteger(1);
     const solver::Extended divisor = kMinusGoldenRatio;
@@ -112,7 +113,6 @@ void RoundedQuotient(benchmark::State &state)
 template <typename Way>
 void RoundedSquareRoot(benchmark::State &state)
 {
-    // The ways alone, as the solver's entry points use them: in their environment.
     const typename Way::EnvironmentScope environment;
     const solver::Extended value = solver::Extended::FromInteger(2);
     for (auto _ : state)
@@ -122,7 +122,6 @@ void RoundedSquareRoot(benchmark::State &state)
 template <typename Way>
 void EighteenDigits(benchmark::State &state)
 {
-    // The ways alone, as the solver's entry points use them: in their environment.
     const typename Way::EnvironmentScope environment;
     for (auto _ : state)
         benchmark::DoNotOptimize(Way::NearestDigits(kMinusGoldenRatio));
@@ -131,7 +130,6 @@ void EighteenDigits(benchmark::State &state)
 template <typename Way>
 void DecimalText(benchmark::State &state)
 {
-    // The ways alone, as the solver's entry points use them: in their environment.
     const typename Way::EnvironmentScope environment;
     for (auto _ : state)
         benchmark::DoNotOptimize(Way::FromDecimalText("12345678901234567890123e-22"));

@@ -8,9 +8,11 @@ namespace forms {
 
 AccessKeyAction ActOnAccessKey(const std::vector<char32_t> &keys, char32_t key, int focused)
 {
+    if (key == 0)
+        return {};
     std::vector<int> carriers;
     for (std::size_t i = 0; i < keys.size(); ++i)
-        if (key != 0 && keys[i] == key)
+        if (keys[i] == key)
             carriers.push_back(static_cast<int>(i));
     if (carriers.empty())
         return {};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <exception>
+#include <type_traits>
 
 namespace forms {
 
@@ -21,19 +22,24 @@ public:
 // changed) and goes to `report`, the error box; nothing is swallowed
 // silently and nothing crosses into the toolkit's event loop or a window
 // procedure. A report that throws in turn ends the program (noexcept):
-// there is nowhere left to show it.
+// there is nowhere left to show it. A handler's value is given back; one
+// that threw gives its type's default instead (false: an event not handled).
 //   RunGuarded([] { throw solver::EZeroDivide(); }, report)
 //     -> report(EZeroDivide) is called, RunGuarded returns
 //   RunGuarded([] { throw 42; }, report) -> report(EUnexpectedError)
-template<typename Handler, typename Report> void RunGuarded(Handler &&handler, Report &&report) noexcept
+//   RunGuarded([] { return true; }, report) -> true
+template<typename Handler, typename Report>
+auto RunGuarded(Handler &&handler, Report &&report) noexcept -> decltype(handler())
 {
     try {
-        handler();
+        return handler();
     } catch (const std::exception &error) {
         report(error);
     } catch (...) {
         report(EUnexpectedError());
     }
+    if constexpr (!std::is_void_v<decltype(handler())>)
+        return {};
 }
 
 } // namespace forms

@@ -8,11 +8,6 @@
 
 namespace solver {
 
-// The x87's results computed by GNU MPFR, for CPUs without an x87: 64-bit
-// precision, MPFR's exponent range set to the extended format's
-// (emin -16444, emax 16384), and every result passed through
-// mpfr_check_range and mpfr_subnormalize, which round a subnormal once, at
-// its own precision. See ExtendedRounding for the contract.
 // Sets the calling thread's MPFR exponent range to the format's where it
 // differs (a new thread has MPFR's default, which knows no subnormals and
 // no overflow at 2^16384), and the caller's range again on leaving.
@@ -29,6 +24,11 @@ private:
     bool m_changed = false;
 };
 
+// The x87's results computed by GNU MPFR, for CPUs without an x87: 64-bit
+// precision, MPFR's exponent range set to the extended format's
+// (emin -16444, emax 16384), and every result passed through
+// mpfr_check_range and mpfr_subnormalize, which round a subnormal once, at
+// its own precision. See ExtendedRounding for the contract.
 struct SoftwareRounding
 {
     using EnvironmentScope = SoftwareEnvironmentScope;

@@ -163,17 +163,15 @@ inline constexpr Extended kFour = Extended::FromInteger(4);
 
 template<typename Observer> void SolveRoots(Computation<Observer> &run, Solution &s)
 {
-    const auto negate = [](Extended x) { return Negate(x); };
-    const auto root = [](Extended x) { return SquareRoot(x); };
     switch (s.kind = Classify(s.D)) {
     case TRootsKind::rkTwoRoots: {
-        Extended sq = run.Unary(Step::kFirstSquareRoot, Operator::kSquareRoot, root, s.D);
-        Extended minusB = run.Unary(Step::kFirstMinusB, Operator::kNegate, negate, s.B);
+        Extended sq = run.Unary(Step::kFirstSquareRoot, Operator::kSquareRoot, SquareRoot, s.D);
+        Extended minusB = run.Unary(Step::kFirstMinusB, Operator::kNegate, Negate, s.B);
         Extended n = run.Binary(Step::kFirstNumerator, Operator::kSubtract, Subtract, minusB, sq);
         Extended half = run.Binary(Step::kFirstHalf, Operator::kDivide, Divide, n, kTwo);
         s.X1 = run.Binary(Step::kFirstRoot, Operator::kDivide, Divide, half, s.A);
-        sq = run.Unary(Step::kSecondSquareRoot, Operator::kSquareRoot, root, s.D);
-        minusB = run.Unary(Step::kSecondMinusB, Operator::kNegate, negate, s.B);
+        sq = run.Unary(Step::kSecondSquareRoot, Operator::kSquareRoot, SquareRoot, s.D);
+        minusB = run.Unary(Step::kSecondMinusB, Operator::kNegate, Negate, s.B);
         n = run.Binary(Step::kSecondNumerator, Operator::kAdd, Add, sq, minusB);
         half = run.Binary(Step::kSecondHalf, Operator::kDivide, Divide, n, kTwo);
         s.X2 = run.Binary(Step::kSecondRoot, Operator::kDivide, Divide, half, s.A);
@@ -183,7 +181,7 @@ template<typename Observer> void SolveRoots(Computation<Observer> &run, Solution
         break;
     }
     case TRootsKind::rkDoubleRoot: {
-        const Extended minusB = run.Unary(Step::kDoubleMinusB, Operator::kNegate, negate, s.B);
+        const Extended minusB = run.Unary(Step::kDoubleMinusB, Operator::kNegate, Negate, s.B);
         const Extended half = run.Binary(Step::kDoubleHalf, Operator::kDivide, Divide, minusB, kTwo);
         s.X1 = run.Binary(Step::kDoubleRoot, Operator::kDivide, Divide, half, s.A);
         s.firstRootText = "x  = " + FormatResultNumber(s.X1);

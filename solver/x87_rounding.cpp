@@ -114,8 +114,7 @@ EighteenDigits X87Rounding::NearestDigits(Extended value)
 void X87Rounding::SetEnvironment()
 {
     // Written with fldcw itself: the same on Linux and Windows.
-    const std::uint16_t controlWord = kX87ControlWord;
-    asm volatile("fldcw %0" : : "m"(controlWord) : "memory");
+    LoadX87ControlWord(kX87ControlWord);
     std::fesetround(FE_TONEAREST);
 }
 

@@ -40,10 +40,16 @@ inline Extended FromLongDouble(long double value)
 // found in software (extended_arithmetic.h), never trapped.
 inline constexpr std::uint16_t kX87ControlWord = 0x037F;
 
+// fldcw with a memory clobber, so that no operation moves across it.
+inline void LoadX87ControlWord(std::uint16_t controlWord)
+{
+    asm volatile("fldcw %0" : : "m"(controlWord) : "memory");
+}
+
 // Loads the control word only when the thread's differs from it (a new
 // Windows thread starts at 0x027F, 53-bit precision), and loads the caller's
-// again on leaving. fnstcw and fldcw are written with a memory clobber, so
-// that no operation of the scope moves across them.
+// again on leaving. fnstcw too has a memory clobber: no operation of the
+// scope moves across it.
 class X87EnvironmentScope
 {
 public:
@@ -51,22 +57,17 @@ public:
     {
         asm volatile("fnstcw %0" : "=m"(m_caller) : : "memory");
         if (m_caller != kX87ControlWord)
-            load(kX87ControlWord);
+            LoadX87ControlWord(kX87ControlWord);
     }
     ~X87EnvironmentScope()
     {
         if (m_caller != kX87ControlWord)
-            load(m_caller);
+            LoadX87ControlWord(m_caller);
     }
     X87EnvironmentScope(const X87EnvironmentScope &) = delete;
     X87EnvironmentScope &operator=(const X87EnvironmentScope &) = delete;
 
 private:
-    static void load(std::uint16_t controlWord)
-    {
-        asm volatile("fldcw %0" : : "m"(controlWord) : "memory");
-    }
-
     std::uint16_t m_caller = 0;
 };
 

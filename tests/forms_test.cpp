@@ -251,6 +251,11 @@ TEST(Forms, GuardReportsWhateverEscapesAHandler)
     EXPECT_EQ(reported, (std::vector<std::string> { "Floating point division by zero",
                                                     "Внутренняя ошибка программы" }));
     EXPECT_TRUE(ranOn);
+
+    // An event override's value comes back; after an error, not handled.
+    EXPECT_TRUE(RunGuarded([] { return true; }, report));
+    EXPECT_FALSE(RunGuarded([]() -> bool { throw solver::EOverflow(); }, report));
+    EXPECT_EQ(reported.back(), "Floating point overflow");
 }
 
 namespace {

@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: MIT
 
 #include "ui/application.h"
-#include "ui/report_error.h"
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/report_error.h"
 #include "ui/startup_marks.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -182,15 +182,11 @@ TApplication::TApplication(int &argc, char **argv,
 
 bool TApplication::event(QEvent *event)
 {
-    bool result = false;
-    RunGuarded([&] {
-        result = [&]() -> bool {
-            if (event->type() == QEvent::LocaleChange)
-                ReadLocaleSettings();
-            return QApplication::event(event);
-        }();
+    return RunGuarded([&] {
+        if (event->type() == QEvent::LocaleChange)
+            ReadLocaleSettings();
+        return QApplication::event(event);
     });
-    return result;
 }
 
 int RunProgram(const char *programPath)

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "ui/controls.h"
+
 #include "ui/report_error.h"
 
 #include "forms/geometry.h"
@@ -198,16 +199,12 @@ void TLabel::changeEvent(QEvent *event)
 
 bool TGroupBox::event(QEvent *event)
 {
-    bool result = false;
-    RunGuarded([&] {
-        result = [&]() -> bool {
-            const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-            if (key && !isCheckable())
-                return QWidget::event(event); // ignored, so it goes on to the parent
-            return QGroupBox::event(event);
-        }();
+    return RunGuarded([&] {
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (key && !isCheckable())
+            return QWidget::event(event); // ignored, so it goes on to the parent
+        return QGroupBox::event(event);
     });
-    return result;
 }
 
 // The title is set here, not through QGroupBox's constructor: with a screen

@@ -19,9 +19,10 @@ void ReportError(const std::exception &error);
 // Runs an event handler, or the body of an event override, under the one
 // guard policy (forms/guard.h): nothing it throws leaves into Qt's event
 // loop; an error ends it where it was raised and is shown by ReportError.
-template<typename Handler> void RunGuarded(Handler &&handler) noexcept
+// An override that returns a value returns the handler's (false after an error).
+template<typename Handler> auto RunGuarded(Handler &&handler) noexcept -> decltype(handler())
 {
-    forms::RunGuarded(handler, [](const std::exception &error) { ReportError(error); });
+    return forms::RunGuarded(handler, [](const std::exception &error) { ReportError(error); });
 }
 
 // A handler to connect, guarded as above. Every connected handler of the

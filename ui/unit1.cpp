@@ -257,18 +257,14 @@ void TForm1::BitBtn4Click()
 // Only the coefficient fields are watched.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    bool result = false;
-    RunGuarded([&] {
-        result = [&]() -> bool {
-            if (event->type() == QEvent::KeyPress) {
-                auto *keyEvent = static_cast<QKeyEvent *>(event);
-                if (producesCharacter(keyEvent))
-                    return filterCharacter(keyEvent);
-            }
-            return QWidget::eventFilter(watched, event);
-        }();
+    return RunGuarded([&] {
+        if (event->type() == QEvent::KeyPress) {
+            auto *keyEvent = static_cast<QKeyEvent *>(event);
+            if (producesCharacter(keyEvent))
+                return filterCharacter(keyEvent);
+        }
+        return QWidget::eventFilter(watched, event);
     });
-    return result;
 }
 
 // Enter reaches the window from every control that leaves it alone: the

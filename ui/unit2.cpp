@@ -3,15 +3,14 @@
 // SPDX-License-Identifier: MIT
 
 #include "ui/unit2.h"
-#include "ui/report_error.h"
 
 #include "ui/jpeg_picture.h"
 #include "ui/modal_dialog.h"
 #include "ui/on_screen.h"
+#include "ui/report_error.h"
 
 #include "forms/about_box.h"
 #include "forms/geometry.h"
-
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -95,7 +95,6 @@ TForm1::TForm1()
     m_window = CreateWindowExW(0, kWindowClass, win32::Wide(form1::kCaption).c_str(), style,
                                placed.x, placed.y, width, height, nullptr, nullptr,
                                GetModuleHandleW(nullptr), this);
-    SetProgramIcons(m_window);
 }
 
 TForm1::~TForm1()

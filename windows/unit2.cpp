@@ -11,7 +11,6 @@
 
 #include "forms/about_box.h"
 
-
 #include <algorithm>
 
 namespace {
@@ -48,7 +47,6 @@ void TAboutBox::create(HWND owner)
     CreateWindowExW(kExtendedStyle, kWindowClass, win32::Wide(about_box::kCaption).c_str(), kStyle,
                     0, 0, outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
                     GetModuleHandleW(nullptr), this);
-    SetProgramIcons(m_window);
 }
 
 void TAboutBox::createControls()

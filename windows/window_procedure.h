@@ -28,28 +28,17 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return result;
 }
 
+// The program's icon MAINICON at the system's size for a big icon
+// (SM_CXICON, SM_CYICON) or a small one (SM_CXSMICON, SM_CYSMICON).
+inline HICON ProgramIcon(int widthMetric, int heightMetric)
+{
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
+                                         LR_SHARED));
+}
+
 // Registers a window class of the program's own once, with the button-face
-// background its windows have.
-// The program's icon MAINICON at the system's size for a big icon (cx is
-// SM_CXICON) or a small one (SM_CXSMICON); shared, so that every window
-// that carries it holds the same handle.
-inline HICON ProgramIcon(int cx, int cy)
-{
-    HMODULE module = GetModuleHandleW(nullptr);
-    auto *sized = static_cast<HICON>(LoadImageW(module, L"MAINICON", IMAGE_ICON, GetSystemMetrics(cx),
-                                                GetSystemMetrics(cy), LR_SHARED));
-    return sized ? sized : LoadIconW(module, L"MAINICON");
-}
-
-// The window's own icons, big and small, which other processes read with
-// WM_GETICON, the task switcher among them.
-inline void SetProgramIcons(HWND window)
-{
-    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ProgramIcon(SM_CXICON, SM_CYICON)));
-    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ProgramIcon(SM_CXSMICON, SM_CYSMICON)));
-}
-
-// Every window class carries the program's icon, big and small.
+// background its windows have and the program's icon, big and small.
 template<typename Window> void RegisterWindowClass(const wchar_t *name)
 {
     static const ATOM registered = [name] {

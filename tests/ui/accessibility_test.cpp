@@ -17,6 +17,7 @@
 #include "solver/extended_arithmetic.h"
 
 #include "forms/about_box.h"
+
 #include <QAccessible>
 #include <QTest>
 

@@ -19,6 +19,7 @@ probe() { wine "$probe_exe" "$@"; }
 
 . "$(dirname "$0")/../checks.sh"
 control() { probe texts 'Задача 4' | tr -d '\r' | awk -F'\t' -v id="$1" '$1 == id { print $3 }'; }
+focused() { probe focus 'Задача 4' | tr -d '\r'; }
 
 # Cyrillic reaches Wine from xdotool only when the keymap is Russian before
 # the program starts; digits, "-" and "," sit where they do on a US keyboard.
@@ -60,7 +61,7 @@ check "x2" "$(control 208)" "x2 = 2,0000"
 # Вычислить keeps the default frame while the focus is in a field, and a
 # focused button takes it, as in a dialog.
 default_frames() { local id; for id in 301 302 303 304; do probe default 'Задача 4' "$id" | tr -d '\r'; done | paste -sd' '; }
-check "the focus in c after typing" "$(probe focus 'Задача 4' | tr -d '\r')" 203
+check "the focus in c after typing" "$(focused)" 203
 check "the default frame with the focus in c" "$(default_frames)" "plain default plain plain"
 xdotool key Tab
 sleep 0.3
@@ -73,15 +74,15 @@ check "the default frame back on Вычислить" "$(default_frames)" "plain 
 # nothing is pressed, the input stays.
 xdotool key alt+Cyrillic_ve
 sleep 0.3
-check "Alt+В focuses Выход" "$(probe focus 'Задача 4' | tr -d '\r')" 301
+check "Alt+В focuses Выход" "$(focused)" 301
 xdotool key alt+Cyrillic_ve
 sleep 0.3
-check "Alt+В again focuses Вычислить" "$(probe focus 'Задача 4' | tr -d '\r')" 302
-check "Alt+В pressed nothing" "$(control 201)" "1"
+check "Alt+В again focuses Вычислить" "$(focused)" 302
+check "the input stays after Alt+В" "$(control 201)" "1"
 kill -0 "$program_pid" 2>/dev/null && pass "Alt+В did not end the program" || check "Alt+В" "the program ended" "the program runs"
 xdotool key shift+Tab shift+Tab
 sleep 0.3
-check "back in c" "$(probe focus 'Задача 4' | tr -d '\r')" 203
+check "back in c" "$(focused)" 203
 
 # Enter on a focused button presses that button, not Compute: from c, Tab
 # goes to Выход, Вычислить, Условие.
@@ -131,9 +132,19 @@ check "the error box ($box_left,$box_top ${box_width}x$box_height) on the screen
 xdotool key Return
 probe gone "$title"
 
-# Alt+у: the statement dialog, centred on its first showing.
+# Alt+у: the statement dialog, centred on its first showing, carrying the
+# program's icon as the main window does: read from the X windows, as a
+# task bar or a window switcher reads it.
 xdotool key alt+Cyrillic_u
 probe wait 'Условие задачи'
+icon_of() {
+    xprop -id "$(xdotool search --onlyvisible --name "^$1\$" | head -n1)" -notype -f _NET_WM_ICON 32c _NET_WM_ICON
+}
+main_icon=$(icon_of 'Задача 4')
+[[ $main_icon == "_NET_WM_ICON = "[0-9]* ]] && pass "the main window carries an icon" \
+    || check "the main window's icon" "${main_icon:0:40}" "_NET_WM_ICON = …"
+[[ $(icon_of 'Условие задачи') == "$main_icon" ]] && pass "the dialog carries the main window's icon" \
+    || check "the dialog's icon" "$(icon_of 'Условие задачи' | md5sum)" "$(md5sum <<<"$main_icon")"
 read -r left top width height < <(probe rect 'Условие задачи' | tr -d '\r')
 centre_x=$((left + width / 2)) centre_y=$((top + height / 2))
 if ((centre_x < screen_width / 2 - 3 || centre_x > screen_width / 2 + 3
@@ -171,7 +182,6 @@ wine start /min /unix "$program" &
 probe wait 'Задача 4'
 sleep 0.5
 window=$(xdotool search --name '^Задача 4$' | head -n1)
-program_pid=$(pgrep -f -n 'quadratic.exe' || true)
 xdotool windowmap --sync "$window" 2>/dev/null || true
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 sleep 0.5
@@ -180,6 +190,5 @@ sleep 0.3
 check "after a minimized start, the first key in a" "$(control 201)" "5"
 probe close 'Задача 4'
 probe gone 'Задача 4'
-
 
 end_of_checks
