@@ -4,6 +4,7 @@
 
 #include "windows/application.h"
 
+#include "windows/application_window.h"
 #include "windows/unit1.h"
 #include "windows/win32.h"
 
@@ -30,7 +31,10 @@ int RunProgram(int showCommand)
     INITCOMMONCONTROLSEX controls { sizeof controls, ICC_STANDARD_CLASSES };
     InitCommonControlsEx(&controls);
 
-    TForm1 Form1;
+    TApplication Application;
+    TForm1 Form1(Application.Handle());
+    Application.SetMainWindow(Form1.Handle());
+    Application.Show();
     Form1.Show(showCommand);
     MSG message {};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -75,9 +75,15 @@ bool isPlainKey(const MSG &message, WPARAM key)
             && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
 }
 
+bool isMinimizing(int showCommand)
+{
+    return showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINIMIZED
+            || showCommand == SW_SHOWMINNOACTIVE || showCommand == SW_FORCEMINIMIZE;
+}
+
 } // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(HWND owner)
 {
     RegisterWindowClass<TForm1>(kWindowClass);
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
@@ -93,7 +99,7 @@ TForm1::TForm1()
             { corner.x, corner.y, width, height },
             { work.left, work.top, work.right - work.left, work.bottom - work.top });
     m_window = CreateWindowExW(0, kWindowClass, win32::Wide(form1::kCaption).c_str(), style,
-                               placed.x, placed.y, width, height, nullptr, nullptr,
+                               placed.x, placed.y, width, height, owner, nullptr,
                                GetModuleHandleW(nullptr), this);
 }
 
@@ -105,7 +111,15 @@ TForm1::~TForm1()
 
 void TForm1::Show(int showCommand)
 {
-    ShowWindow(m_window, showCommand);
+    // Owned, the window is minimized with its owner, the task bar's button:
+    // shown first, it is hidden with the owner and comes back with it.
+    HWND owner = GetWindow(m_window, GW_OWNER);
+    if (owner && isMinimizing(showCommand)) {
+        ShowWindow(m_window, SW_SHOWNORMAL);
+        ShowWindow(owner, SW_SHOWMINNOACTIVE);
+    } else {
+        ShowWindow(m_window, showCommand);
+    }
     UpdateWindow(m_window);
     SetFocus(Edit1);
 }
@@ -230,6 +244,15 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SETTINGCHANGE:
         ReadLocaleSettings();
+        break;
+    case WM_SYSCOMMAND:
+        // The program is minimized as a whole, by its task bar's button.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            if (HWND owner = GetWindow(m_window, GW_OWNER)) {
+                ShowWindow(owner, SW_MINIMIZE);
+                return 0;
+            }
+        }
         break;
     case WM_CLOSE:
         if (BlockedByModalWindow())

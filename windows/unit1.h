@@ -25,7 +25,9 @@ enum Form1ControlId : int {
 class TForm1 : public solver::QuadraticControls
 {
 public:
-    TForm1();
+    // Owned by the task bar's window (TApplication) in the program, by none
+    // in a test.
+    explicit TForm1(HWND owner = nullptr);
     ~TForm1() override;
     TForm1(const TForm1 &) = delete;
     TForm1 &operator=(const TForm1 &) = delete;

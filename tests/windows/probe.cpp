@@ -45,25 +45,46 @@ std::string textOf(HWND window)
     return win32::Utf8(text);
 }
 
+// A window by its title, or by "TITLE#CLASS" by both. Without a class, the
+// program's task-bar window (class TApplication, titled as the error box
+// is) is passed over: no check means it but by name.
 struct Search
 {
     std::wstring title;
+    bool hiddenToo = false;
     HWND found = nullptr;
 };
+
+std::wstring classOf(HWND window)
+{
+    wchar_t name[256] {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+bool matches(HWND window, const std::wstring &wanted)
+{
+    const std::size_t hash = wanted.rfind(L'#');
+    const std::wstring title = wanted.substr(0, hash);
+    if (win32::Wide(textOf(window)) != title)
+        return false;
+    return hash == std::wstring::npos ? classOf(window) != L"TApplication"
+                                      : classOf(window) == wanted.substr(hash + 1);
+}
 
 BOOL CALLBACK matchTitle(HWND window, LPARAM parameter)
 {
     auto *search = reinterpret_cast<Search *>(parameter);
-    if (IsWindowVisible(window) && win32::Wide(textOf(window)) == search->title) {
+    if ((search->hiddenToo || IsWindowVisible(window)) && matches(window, search->title)) {
         search->found = window;
         return FALSE;
     }
     return TRUE;
 }
 
-HWND findWindow(const std::string &title)
+HWND findWindow(const std::string &title, bool hiddenToo = false)
 {
-    Search search { win32::Wide(title) };
+    Search search { win32::Wide(title), hiddenToo };
     EnumWindows(matchTitle, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
@@ -150,9 +171,23 @@ void listenForLiveEvents(HWND window, int seconds)
     UnhookWinEvent(hook);
 }
 
+// The button of Wine's task bar (explorer /desktop=shell) that stands for
+// the window: a child of the tray whose identifier is the window's handle.
+HWND taskBarButton(HWND window)
+{
+    HWND tray = FindWindowW(L"Shell_TrayWnd", nullptr);
+    for (HWND button = tray ? GetWindow(tray, GW_CHILD) : nullptr; button;
+         button = GetWindow(button, GW_HWNDNEXT)) {
+        if (GetWindowLongPtrW(button, GWLP_ID) == reinterpret_cast<LONG_PTR>(window)
+            && IsWindowVisible(button))
+            return button;
+    }
+    return nullptr;
+}
+
 int usage()
 {
-    std::fputs("usage: probe wait|gone|texts|message|rect|client|close|accessible|focus TITLE | press|default TITLE ID | live-events TITLE SECONDS | set TITLE ID TEXT\n", stderr);
+    std::fputs("usage: probe wait|gone|texts|message|rect|client|close|accessible|focus|state|task-button|minimize TITLE | press|default TITLE ID | live-events TITLE SECONDS | set TITLE ID TEXT\n", stderr);
     return 2;
 }
 
@@ -172,6 +207,19 @@ int wmain(int argc, wchar_t **argv)
         }
         std::fprintf(stderr, "probe: the window is still shown\n");
         return 1;
+    }
+    if (command == L"state") {
+        // Whether the window is shown, minimized and the foreground window,
+        // found hidden too.
+        HWND window = findWindow(title, true);
+        if (!window) {
+            print("none\n");
+            return 0;
+        }
+        print(std::string(IsWindowVisible(window) ? "shown" : "hidden")
+              + (IsIconic(window) ? " minimized" : " normal")
+              + (GetForegroundWindow() == window ? " active\n" : " inactive\n"));
+        return 0;
     }
     HWND window = waitForWindow(title);
     if (!window) {
@@ -217,6 +265,17 @@ int wmain(int argc, wchar_t **argv)
         info.cbSize = sizeof info;
         GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
         print(std::to_string(info.hwndFocus ? GetDlgCtrlID(info.hwndFocus) : 0) + "\n");
+    } else if (command == L"task-button") {
+        // The centre of the window's task bar button on the screen, or none.
+        RECT frame {};
+        HWND button = taskBarButton(window);
+        if (button && GetWindowRect(button, &frame))
+            print(std::to_string((frame.left + frame.right) / 2) + " "
+                  + std::to_string((frame.top + frame.bottom) / 2) + "\n");
+        else
+            print("none\n");
+    } else if (command == L"minimize") {
+        PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0); // as the title bar's button
     } else if (command == L"close") {
         PostMessageW(window, WM_CLOSE, 0, 0);
     } else {

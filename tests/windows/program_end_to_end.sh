@@ -145,6 +145,17 @@ main_icon=$(icon_of 'Задача 4')
     || check "the main window's icon" "${main_icon:0:40}" "_NET_WM_ICON = …"
 [[ $(icon_of 'Условие задачи') == "$main_icon" ]] && pass "the dialog carries the main window's icon" \
     || check "the dialog's icon" "$(icon_of 'Условие задачи' | md5sum)" "$(md5sum <<<"$main_icon")"
+# The task bar and the window switcher list the program once, by its title:
+# the window «quadratic», with the icon; the main window is skipped.
+task_window=$(xdotool search --onlyvisible --name '^quadratic$' | head -n1)
+[[ -n $task_window ]] && pass "the task-bar window «quadratic» shown" || check "the window «quadratic»" none shown
+[[ $(xprop -id "$task_window" _NET_WM_STATE) != *SKIP_TASKBAR* ]] && pass "«quadratic» on the task bar" \
+    || check "«quadratic»'s state" "$(xprop -id "$task_window" _NET_WM_STATE)" "not skipping the task bar"
+[[ $(icon_of quadratic) == "$main_icon" ]] && pass "«quadratic» carries the program's icon" \
+    || check "«quadratic»'s icon" "$(icon_of quadratic | md5sum)" "$(md5sum <<<"$main_icon")"
+[[ $(xprop -id "$window" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]] \
+    && pass "«Задача 4» skipped by the task bar" \
+    || check "«Задача 4»'s state" "$(xprop -id "$window" _NET_WM_STATE)" "…SKIP_TASKBAR…"
 read -r left top width height < <(probe rect 'Условие задачи' | tr -d '\r')
 centre_x=$((left + width / 2)) centre_y=$((top + height / 2))
 if ((centre_x < screen_width / 2 - 3 || centre_x > screen_width / 2 + 3
@@ -177,13 +188,14 @@ start
 probe close 'Задача 4'
 ends_with_status_0 "a close request"
 
-# Started minimized, then restored: the first key goes into a.
+# Started minimized, then restored from its task-bar window, as a panel
+# does: the first key goes into a.
 wine start /min /unix "$program" &
-probe wait 'Задача 4'
+probe wait 'quadratic#TApplication'
 sleep 0.5
-window=$(xdotool search --name '^Задача 4$' | head -n1)
-xdotool windowmap --sync "$window" 2>/dev/null || true
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+check "started minimized, the main window hidden" "$(xdotool search --onlyvisible --name '^Задача 4$' | wc -l)" 0
+xdotool windowactivate --sync "$(xdotool search --name '^quadratic$' | head -n1)" 2>/dev/null || true
+probe wait 'Задача 4'
 sleep 0.5
 xdotool type --delay 60 '5'
 sleep 0.3

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
+# The Windows program's task-bar button, under Wine's own desktop and task
+# bar (explorer /desktop=shell), driven with the mouse as a person would:
+#   task_bar.sh quadratic.exe probe.exe
+# (inside an X server with a window manager and with-wine.sh --prefix)
+# The button reads the program's title and stands for the whole program:
+# the main window, «Задача 4» in its own title bar, has no button of its own.
+set -euo pipefail
+program=$1
+probe_exe=$2
+: "${WINEPREFIX:?run inside with-wine.sh --prefix}"
+. "$(dirname "$0")/../checks.sh"
+
+# Cyrillic reaches Wine from xdotool only when the keymap is Russian before
+# the program starts.
+setxkbmap ru
+desktop=shell,1024x700
+# A program sees only the windows of its own desktop: the probe runs there.
+probe() { wine explorer /desktop=$desktop "$probe_exe" "$@" | tr -d '\r'; }
+
+wine explorer /desktop=$desktop "$program" &
+program_pid=$!
+probe wait 'Задача 4'
+sleep 1
+screen=$(xdotool search --sync --onlyvisible --name '^shell - Wine desktop$' | head -n1)
+click_task_button() {
+    local x y
+    read -r x y < <(probe task-button 'quadratic#TApplication')
+    xdotool mousemove --window "$screen" "$x" "$y" click 1
+    sleep 1
+}
+
+check "the program's window active" "$(probe state 'Задача 4')" "shown normal active"
+check "the main window has no task-bar button" "$(probe task-button 'Задача 4')" "none"
+[[ $(probe task-button 'quadratic#TApplication') =~ ^[0-9]+\ [0-9]+$ ]] && pass "the task bar's button reads «quadratic»" \
+    || check "the button of «quadratic»" "$(probe task-button 'quadratic#TApplication')" "X Y"
+check "the task-bar window shows no pixel of its own" "$(probe client 'quadratic#TApplication')" "0 0"
+
+# The button, clicked while the program is active, minimizes it; again, it
+# comes back active, and typing goes on in the field that had the focus.
+xdotool type --delay 60 5
+click_task_button
+check "clicked, the program minimized" "$(probe state 'quadratic#TApplication' | cut -d' ' -f1-2)" "shown minimized"
+check "with its main window hidden" "$(probe state 'Задача 4' | cut -d' ' -f1)" "hidden"
+click_task_button
+check "clicked again, the main window back and active" "$(probe state 'Задача 4')" "shown normal active"
+xdotool type --delay 60 7
+sleep 0.3
+check "typing goes on in a" "$(probe texts 'Задача 4' | awk -F'\t' '$1 == 201 { print $3 }')" "57"
+
+# The title bar's minimize button minimizes the program as a whole; the
+# task bar brings it back.
+probe minimize 'Задача 4'
+sleep 1
+check "minimized from the title bar" "$(probe state 'quadratic#TApplication' | cut -d' ' -f1-2)" "shown minimized"
+click_task_button
+check "restored from the task bar" "$(probe state 'Задача 4')" "shown normal active"
+
+# With the statement dialog open, the program minimizes and comes back with
+# the dialog above, still the active window.
+xdotool key alt+Cyrillic_u
+probe wait 'Условие задачи'
+sleep 0.5
+click_task_button
+check "minimized with the dialog open" "$(probe state 'Условие задачи' | cut -d' ' -f1)" "hidden"
+click_task_button
+check "the dialog back and active" "$(probe state 'Условие задачи')" "shown normal active"
+xdotool key Return
+sleep 0.5
+check "the dialog closed with Enter" "$(probe state 'Условие задачи' | cut -d' ' -f1)" "hidden"
+
+probe close 'Задача 4'
+sleep 1
+check "closed, no window left" "$(probe state 'quadratic#TApplication')" "none"
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+end_of_checks
