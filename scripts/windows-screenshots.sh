@@ -43,8 +43,8 @@ wineserver -k
 # left with Enter (Далее, Принимаю, Установить, Готово; Удалить, Готово).
 installer_prefix=$(mktemp -d)
 trap 'rm -rf "$installer_prefix"' EXIT
-./tests/harness/with-wine.sh --prefix "$installer_prefix" \
-    ./tests/harness/with-x-server.sh --size 1200x900 bash -c '
+./tests/harness/with-x-server.sh --size 1200x900 \
+    ./tests/harness/with-wine.sh --prefix "$installer_prefix" bash -c '
 set -euo pipefail
 shoot_pages() {
     local name=$1; shift

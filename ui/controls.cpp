@@ -294,18 +294,25 @@ QSize TImage::ProportionalSize(QSize picture, QSize area)
     return QSize(shown.width, shown.height);
 }
 
+QImage TImage::ShownPicture(QSize area, qreal devicePixelRatio) const
+{
+    if (m_picture.isNull())
+        return QImage();
+    const QSize shown = ProportionalSize(m_picture.size(), area);
+    // Scaled in device pixels, so that it stays sharp on a scaled screen.
+    QImage scaled = SourceAt(devicePixelRatio)
+                            .scaled((QSizeF(shown) * devicePixelRatio).toSize(), Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return scaled;
+}
+
 void TImage::paintEvent(QPaintEvent *)
 {
     RunGuarded([&] {
         if (m_picture.isNull())
             return;
-        const QSize shown = ProportionalSize(m_picture.size(), size());
-        // Scaled in device pixels, so that it stays sharp on a scaled screen.
-        const qreal ratio = devicePixelRatioF();
-        QImage scaled = SourceAt(ratio).scaled((QSizeF(shown) * ratio).toSize(), Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation);
-        scaled.setDevicePixelRatio(ratio);
         QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), scaled);
+        painter.drawImage(QPoint(0, 0), ShownPicture(size(), devicePixelRatioF()));
     });
 }

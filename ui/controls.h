@@ -178,6 +178,11 @@ public:
     //   picture higher than wide, or when the first try does not fit)
     static QSize ProportionalSize(QSize picture, QSize area);
 
+    // The picture as drawn in an area (in logical pixels) at a device pixel
+    // ratio: from SourceAt(ratio), scaled smoothly to the proportional size
+    // in device pixels. The Windows program's tests hold theirs against it.
+    QImage ShownPicture(QSize area, qreal devicePixelRatio) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

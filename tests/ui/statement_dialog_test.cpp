@@ -136,6 +136,7 @@ private Q_SLOTS:
     void mainWindowIsUnreachableWhileOpen();
     void showsTitleSubtitleAndPicture();
     void scaledScreensDrawFromTheLargerPicture();
+    void shownPicturesAreTheWindowsProgramsReferences();
     void proportionalSize_data();
     void proportionalSize();
     void damagedPicturesDecodeToNothing_data();
@@ -405,6 +406,28 @@ void StatementDialogTest::scaledScreensDrawFromTheLargerPicture()
         for (int x = 0; x < 266; ++x)
             difference += std::abs(luminance(halved.pixel(x, y)) - luminance(designed.pixel(x, y)));
     QVERIFY2(difference / (266 * 128) < 12, qPrintable(QString::number(difference / (266 * 128))));
+}
+
+// The picture as this program shows it at 100, 125, 150 and 200 % is what
+// the Windows program's is held against (tests/windows/glyphs_test.cpp): the
+// committed references are these pixels, redrawn here so that they never
+// go stale. QUADRATIC_WRITE_REFERENCES=1 writes them anew.
+void StatementDialogTest::shownPicturesAreTheWindowsProgramsReferences()
+{
+    const bool write = qEnvironmentVariableIsSet("QUADRATIC_WRITE_REFERENCES");
+    for (int percent : { 100, 125, 150, 200 }) {
+        const QImage shown = aboutBox->Image1->ShownPicture(QSize(217, 105), percent / 100.0)
+                                     .convertToFormat(QImage::Format_RGB32);
+        const QString path = QStringLiteral(QUADRATIC_SHOWN_STATEMENTS "/statement-shown-%1.png").arg(percent);
+        if (write) {
+            QVERIFY(shown.save(path));
+            continue;
+        }
+        const QImage committed = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!committed.isNull(), qPrintable(path));
+        QCOMPARE(committed.size(), shown.size());
+        QVERIFY2(committed == shown, qPrintable(path + " differs from the picture shown"));
+    }
 }
 
 void StatementDialogTest::proportionalSize_data()

@@ -8,12 +8,18 @@
 #include "windows/glyphs.h"
 #include "windows/pictures.h"
 
+#include "forms/about_box.h"
+#include "forms/form1.h"
 #include "forms/geometry.h"
+#include "windows/win32.h"
 
 #include <gtest/gtest.h>
 
 #include <objbase.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -146,4 +152,111 @@ TEST(StatementPicture, KeepsBothStrokesOfTheEqualsSignAtEveryScale)
     EXPECT_EQ(equalsStrokes(nearestPixels(fullPixels, fullSize, atHundred).data(), atHundred), 1)
             << "a nearest-pixel scaler loses a stroke, and the check sees it";
     CoUninitialize();
+}
+
+namespace {
+
+struct Difference
+{
+    double mean = 0;  // per channel, over the common area
+    int largest = 0;
+};
+
+// Close: on average within 4 levels of 255 per channel. Measured, both
+// smooth scalers are within 3 at every scale; nearest pixels differ by 12.
+constexpr double kClose = 4.0;
+
+// Two pictures, 32-bit top-down, compared over their common top-left area.
+Difference difference(const Pixels &a, forms::Size aSize, const Pixels &b, forms::Size bSize)
+{
+    const int width = std::min(aSize.width, bSize.width), height = std::min(aSize.height, bSize.height);
+    Difference result;
+    long total = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int channel = 0; channel < 3; ++channel) {
+                const int d = std::abs(int(a[(std::size_t(y) * aSize.width + x) * 4 + channel])
+                                       - int(b[(std::size_t(y) * bSize.width + x) * 4 + channel]));
+                total += d;
+                result.largest = std::max(result.largest, d);
+            }
+    result.mean = double(total) / (double(width) * height * 3);
+    return result;
+}
+
+Pixels decodedFile(const std::string &path, forms::Size &size)
+{
+    const Pixels bytes = fileBytes(path);
+    // An area larger than any picture: decoded at its own size.
+    HBITMAP bitmap = DecodedPicture(bytes.data(), bytes.size(), 100000, 100000);
+    if (!bitmap)
+        return {};
+    Pixels pixels = bitmapPixels(bitmap, size);
+    DeleteObject(bitmap);
+    return pixels;
+}
+
+} // namespace
+
+// The statement picture as this program shows it, against the Linux
+// program's at the same scale (its pixels committed, and redrawn by the
+// Linux tests): the same but for the two JPEG decoders' and the two smooth
+// scalers' rounding. A nearest-pixel scaler is far from it.
+TEST(StatementPicture, IsTheLinuxProgramsPictureAtEveryScale)
+{
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const std::string folder = hostPath(QUADRATIC_STATEMENT_PICTURES);
+    const Pixels designed = fileBytes(folder + "/statement.jpg");
+    const Pixels twice = fileBytes(folder + "/statement@2x.jpg");
+    for (int percent : { 100, 125, 150, 200 }) {
+        SCOPED_TRACE(percent);
+        forms::Size linuxSize;
+        const Pixels linux = decodedFile(hostPath(QUADRATIC_SHOWN_STATEMENTS) + "/statement-shown-"
+                                                 + std::to_string(percent) + ".png",
+                                         linuxSize);
+        ASSERT_FALSE(linux.empty());
+        const Pixels &drawing = percent == 100 ? designed : twice;
+        // The area as the dialog scales it (MulDiv, rounding to nearest).
+        HBITMAP shown = DecodedPicture(drawing.data(), drawing.size(), (217 * percent + 50) / 100,
+                                       (105 * percent + 50) / 100);
+        ASSERT_TRUE(shown);
+        forms::Size size;
+        const Pixels pixels = bitmapPixels(shown, size);
+        DeleteObject(shown);
+        EXPECT_EQ(size, linuxSize);
+        const Difference d = difference(pixels, size, linux, linuxSize);
+        std::printf("%d %%: differs by %.2f on average, %d at most\n", percent, d.mean, d.largest);
+        EXPECT_LT(d.mean, kClose);
+        if (percent == 100) {
+            forms::Size fullSize;
+            HBITMAP full = DecodedPicture(designed.data(), designed.size(), 266, 128);
+            const Pixels fullPixels = bitmapPixels(full, fullSize);
+            DeleteObject(full);
+            const Pixels nearest = nearestPixels(fullPixels, fullSize, size);
+            const Difference n = difference(nearest, size, linux, linuxSize);
+            std::printf("nearest pixels: differ by %.2f on average, %d at most\n", n.mean, n.largest);
+            EXPECT_GT(n.mean, kClose) << "a nearest-pixel scaler is far from the Linux picture";
+        }
+    }
+    CoUninitialize();
+}
+
+// The bold fonts are bold faces, not the regular one under a bold name: at
+// the dialog's title size too, where the hinted bold face keeps one-pixel
+// stems in most letters and is told from the regular by its width.
+TEST(ProgramFont, BoldIsABoldFaceAtEverySizeTheWindowsUse)
+{
+    const std::string title = "Квадратное уравнение";
+    for (int pixels : { forms::form1::kFontPixels, forms::about_box::kProductNamePixels, forms::form1::kGroupFontPixels }) {
+        SCOPED_TRACE(pixels);
+        HDC screen = GetDC(nullptr);
+        HGDIOBJ previous = SelectObject(screen, win32::ProgramFont(pixels, true));
+        TEXTMETRICW metrics {};
+        GetTextMetricsW(screen, &metrics);
+        SelectObject(screen, previous);
+        ReleaseDC(nullptr, screen);
+        EXPECT_GE(metrics.tmWeight, FW_BOLD);
+        EXPECT_GT(win32::TextExtent(win32::ProgramFont(pixels, true), title).cx,
+                  win32::TextExtent(win32::ProgramFont(pixels, false), title).cx);
+    }
 }

@@ -60,9 +60,29 @@ scaled)
     check "the main window's client area at $dots dpi" "$(probe client 'Задача 4')" "$(scale 732) $(scale 203)"
     window=$(xdotool search --onlyvisible --name '^Задача 4$' | head -n1)
     xdotool windowactivate --sync "$window" 2>/dev/null || true
+    sleep 0.3
+    # At this scale too: the first focus, the default frame, the shared
+    # access key, the task bar's window and the icons.
+    frames() { local id; for id in 301 302 303 304; do probe default 'Задача 4' "$id"; done | paste -sd' '; }
+    check "the first focus in a at $dots dpi" "$(probe focus 'Задача 4')" 201
+    xdotool key Tab
+    sleep 0.3
+    check "the default frame with the focus in b at $dots dpi" "$(frames)" "plain default plain plain"
+    xdotool key alt+Cyrillic_ve
+    sleep 0.3
+    check "Alt+В focuses Выход at $dots dpi" "$(probe focus 'Задача 4')" 301
+    check "the default frame on Выход at $dots dpi" "$(frames)" "default plain plain plain"
+    [[ $(xprop -id "$window" _NET_WM_STATE) == *SKIP_TASKBAR* ]] \
+        && pass "«Задача 4» skipped by the task bar at $dots dpi" \
+        || check "«Задача 4»'s state at $dots dpi" "$(xprop -id "$window" _NET_WM_STATE)" "…SKIP_TASKBAR…"
+    icon_of() { xprop -id "$1" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | md5sum; }
+    task_window=$(xdotool search --onlyvisible --name '^quadratic$' | head -n1)
+    check "«quadratic» carries the main window's icon at $dots dpi" "$(icon_of "$task_window")" "$(icon_of "$window")"
     xdotool key alt+Cyrillic_u
     probe wait 'Условие задачи'
     check "the dialog's client area at $dots dpi" "$(probe client 'Условие задачи')" "$(scale 298) $(scale 213)"
+    dialog=$(xdotool search --onlyvisible --name '^Условие задачи$' | head -n1)
+    check "the dialog carries the main window's icon at $dots dpi" "$(icon_of "$dialog")" "$(icon_of "$window")"
     import -window root "${TMPDIR:-/tmp}/quadratic-windows-$dots.png"
     ;;
 modal)

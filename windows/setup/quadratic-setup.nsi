@@ -48,6 +48,7 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "MIT"
 # the program's name: «» throughout, and "с компьютера".
 !define MUI_WELCOMEPAGE_TEXT "Эта программа установит $(^NameDA) на ваш компьютер.$\r$\n$\r$\nНажмите кнопку «Далее», чтобы продолжить."
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_LICENSEPAGE_TEXT_TOP "Для перемещения по тексту используйте клавиши PageUp и PageDown."
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Если вы принимаете условия соглашения, нажмите кнопку «Принимаю». Чтобы установить программу, необходимо принять соглашение."
 !insertmacro MUI_PAGE_LICENSE "${LICENCE}"
 !define MUI_DIRECTORYPAGE_TEXT_TOP "Программа $(^NameDA) будет установлена в указанную папку. Чтобы установить её в другую папку, нажмите кнопку «Обзор» и укажите её."
@@ -55,6 +56,8 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "MIT"
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_TEXT "Установка $(^NameDA) выполнена.$\r$\n$\r$\nНажмите кнопку «Готово», чтобы выйти из программы установки."
 !insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_HEADER_TEXT "Удаление $(^NameDA)"
+!define MUI_PAGE_HEADER_SUBTEXT "Удаление $(^NameDA) с компьютера."
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "Программа $(^NameDA) будет удалена с вашего компьютера."
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
