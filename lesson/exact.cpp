@@ -1,0 +1,338 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "lesson/exact.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace lesson {
+
+namespace {
+
+constexpr std::string_view kMinus = "−";
+
+Integer powerOfTen(unsigned power)
+{
+    return boost::multiprecision::pow(Integer(10), power);
+}
+
+bool startsWith(std::string_view text, std::size_t at, std::string_view prefix)
+{
+    return !prefix.empty() && text.substr(at, prefix.size()) == prefix;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The decimal digits of a non-negative integer.
+std::string digitsOf(const Integer &n)
+{
+    return n.str();
+}
+
+// Plain decimal text of digits × 10^-scale (digits without sign).
+std::string placePoint(const std::string &digits, long long scale, std::string_view separator)
+{
+    if (scale <= 0)
+        return digits + std::string(static_cast<std::size_t>(-scale), '0');
+    std::string padded = digits;
+    if (padded.size() <= static_cast<std::size_t>(scale))
+        padded.insert(0, static_cast<std::size_t>(scale) - padded.size() + 1, '0');
+    const std::size_t point = padded.size() - static_cast<std::size_t>(scale);
+    std::string result = padded.substr(0, point);
+    std::string fraction = padded.substr(point);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (!fraction.empty())
+        result += std::string(separator) + fraction;
+    return result;
+}
+
+// The power of ten of a positive rational's leading digit: 0,05 -> −2.
+long long leadingPower(const Rational &positive)
+{
+    const Integer &p = numerator(positive);
+    const Integer &q = denominator(positive);
+    // From the bits, within a digit or two; no decimal text of a huge number.
+    long long power = static_cast<long long>((static_cast<double>(msb(p)) - static_cast<double>(msb(q))) * 0.30103);
+    // 10^power <= p/q < 10^(power+1), adjusted from the estimate.
+    auto atLeast = [&](long long k) { // p/q >= 10^k
+        return k >= 0 ? p >= q * powerOfTen(static_cast<unsigned>(k))
+                      : p * powerOfTen(static_cast<unsigned>(-k)) >= q;
+    };
+    while (!atLeast(power))
+        --power;
+    while (atLeast(power + 1))
+        ++power;
+    return power;
+}
+
+// round(x) for a non-negative rational, ties away from zero.
+Integer rounded(const Rational &x)
+{
+    const Integer &p = numerator(x);
+    const Integer &q = denominator(x);
+    return (2 * p + q) / (2 * q);
+}
+
+Rational scaledByTen(const Rational &x, long long power)
+{
+    return power >= 0 ? x * Rational(powerOfTen(static_cast<unsigned>(power)))
+                      : x / Rational(powerOfTen(static_cast<unsigned>(-power)));
+}
+
+bool onlyTwosAndFives(Integer n, unsigned &twos, unsigned &fives)
+{
+    twos = fives = 0;
+    while (n % 2 == 0) {
+        n /= 2;
+        ++twos;
+    }
+    while (n % 5 == 0) {
+        n /= 5;
+        ++fives;
+    }
+    return n == 1;
+}
+
+std::size_t digitCount(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isDigit));
+}
+
+} // namespace
+
+std::string Superscript(long long power)
+{
+    static constexpr const char *kDigits[] = { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹" };
+    std::string result = power < 0 ? "⁻" : "";
+    for (char digit : std::to_string(power < 0 ? -power : power))
+        result += kDigits[digit - '0'];
+    return result;
+}
+
+ExactReading ReadExactly(std::string_view text, std::string_view separator)
+{
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        negative = text[at++] == '-';
+    std::string digits;
+    std::size_t integerDigits = 0;
+    while (at < text.size() && isDigit(text[at])) {
+        digits += text[at++];
+        ++integerDigits;
+    }
+    bool hasSeparator = false;
+    long long fractionDigits = 0;
+    if (startsWith(text, at, separator)) {
+        hasSeparator = true;
+        at += separator.size();
+        while (at < text.size() && isDigit(text[at])) {
+            digits += text[at++];
+            ++fractionDigits;
+        }
+    }
+    if (integerDigits == 0 && !hasSeparator)
+        return {};
+    long long exponent = 0;
+    if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
+        ++at;
+        bool negativeExponent = false;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            negativeExponent = text[at++] == '-';
+        while (at < text.size() && isDigit(text[at]) && exponent < 500)
+            exponent = exponent * 10 + (text[at++] - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    if (at != text.size())
+        return {};
+
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return { Reading::kExact, Rational(0) };
+    const std::string significant = digits.substr(first, digits.find_last_not_of('0') - first + 1);
+    const long long power = static_cast<long long>(digits.size() - first) - 1 + exponent - fractionDigits;
+    if (significant.size() > static_cast<std::size_t>(kExactDigits) || power > kExactPowerOfTen
+        || power < -kExactPowerOfTen)
+        return { Reading::kBeyondLimits, Rational(0) };
+    Rational value = scaledByTen(Rational(Integer(digits)), exponent - fractionDigits);
+    return { Reading::kExact, negative ? Rational(-value) : value };
+}
+
+Rational ExactValue(solver::Extended value)
+{
+    if (value.IsZero())
+        return Rational(0);
+    const int exponent = value.BiasedExponent() == 0 ? 1 - 16383 - 63 : value.BiasedExponent() - 16383 - 63;
+    Integer significand(value.Significand());
+    Rational result = exponent >= 0 ? Rational(significand << exponent)
+                                    : Rational(significand, Integer(1) << -exponent);
+    return value.IsNegative() ? Rational(-result) : result;
+}
+
+std::string NumberText(const Rational &value, std::string_view separator)
+{
+    const std::string sign = value < 0 ? std::string(kMinus) : "";
+    const Rational magnitude = value < 0 ? Rational(-value) : value;
+    const Integer &p = numerator(magnitude);
+    const Integer &q = denominator(magnitude);
+    // Surely longer than 30 digits (a part of 10³⁰ or more): shortened
+    // without writing it out first.
+    static const Integer kLong = powerOfTen(30);
+    if (p >= kLong || q >= kLong)
+        return "≈ " + ApproximateText(value, 12, separator);
+    std::string text;
+    unsigned twos = 0, fives = 0;
+    if (q == 1) {
+        text = digitsOf(p);
+    } else if (onlyTwosAndFives(q, twos, fives)) {
+        const unsigned scale = std::max(twos, fives);
+        text = placePoint(digitsOf(p * (powerOfTen(scale) / q)), scale, separator);
+    } else {
+        text = digitsOf(p) + "/" + digitsOf(q);
+    }
+    if (digitCount(text) > 30)
+        return "≈ " + ApproximateText(value, 12, separator);
+    return sign + text;
+}
+
+std::string ApproximateText(const Rational &value, int significant, std::string_view separator)
+{
+    if (value == 0)
+        return "0";
+    const std::string sign = value < 0 ? std::string(kMinus) : "";
+    const Rational magnitude = value < 0 ? Rational(-value) : value;
+    long long power = leadingPower(magnitude);
+    Integer digits = rounded(scaledByTen(magnitude, significant - 1 - power));
+    if (digits >= powerOfTen(static_cast<unsigned>(significant))) { // 9,99… rounded up to 10
+        digits /= 10;
+        ++power;
+    }
+    const std::string shown = digitsOf(digits);
+    if (power >= -6 && power <= 14)
+        return sign + placePoint(shown, significant - 1 - power, separator);
+    return sign + placePoint(shown, significant - 1, separator) + "·10" + Superscript(power);
+}
+
+std::string StoredValueText(solver::Extended value, std::string_view separator)
+{
+    const Rational exact = ExactValue(value);
+    if (exact == 0)
+        return value.IsNegative() ? std::string(kMinus) + "0" : "0";
+    constexpr int kShown = 25;
+    const std::string sign = exact < 0 ? std::string(kMinus) : "";
+    const Rational magnitude = exact < 0 ? Rational(-exact) : exact;
+    const long long power = leadingPower(magnitude);
+    // Cut, not rounded: the digits shown are the value's own.
+    const Rational scaled = scaledByTen(magnitude, kShown - 1 - power);
+    const Integer cut = numerator(scaled) / denominator(scaled);
+    const bool whole = Rational(cut) == scaled;
+    std::string text;
+    if (power >= -7 && power <= 24)
+        text = placePoint(digitsOf(cut), kShown - 1 - power, separator);
+    else
+        text = placePoint(digitsOf(cut), kShown - 1, separator);
+    if (!whole)
+        text += "…";
+    if (power < -7 || power > 24)
+        text += "·10" + Superscript(power);
+    return sign + text;
+}
+
+bool IsSquare(const Rational &value, Rational &root)
+{
+    if (value < 0)
+        return false;
+    const Integer p = numerator(value), q = denominator(value);
+    const Integer rp = sqrt(p), rq = sqrt(q);
+    if (rp * rp != p || rq * rq != q)
+        return false;
+    root = Rational(rp, rq);
+    return true;
+}
+
+// The primes below 10⁶, found once.
+const std::vector<std::uint32_t> &smallPrimes()
+{
+    static const std::vector<std::uint32_t> primes = [] {
+        constexpr std::uint32_t kLimit = 1000000;
+        std::vector<bool> composite(kLimit + 1);
+        std::vector<std::uint32_t> found;
+        for (std::uint32_t n = 2; n <= kLimit; ++n) {
+            if (composite[n])
+                continue;
+            found.push_back(n);
+            for (std::uint64_t multiple = std::uint64_t { n } * n; multiple <= kLimit; multiple += n)
+                composite[static_cast<std::size_t>(multiple)] = true;
+        }
+        return found;
+    }();
+    return primes;
+}
+
+RootForm SimplestRoot(const Integer &n)
+{
+    if (n <= 1)
+        return { 1, n };
+    Integer rest = n, outside = 1, freePart = 1;
+    // The powers of two at once: exact values of stored numbers carry many.
+    const unsigned twos = static_cast<unsigned>(lsb(rest));
+    rest >>= twos;
+    outside <<= twos / 2;
+    if (twos % 2)
+        freePart = 2;
+    std::uint64_t limit = 1000000;
+    if (rest < powerOfTen(18)) { // the cube root suffices: what is left has at most two prime factors
+        const auto small = static_cast<std::uint64_t>(rest);
+        limit = 1;
+        while ((limit + 1) * (limit + 1) * (limit + 1) <= small)
+            ++limit;
+    }
+    for (std::uint32_t prime : smallPrimes()) {
+        if (prime == 2)
+            continue;
+        if (prime > limit || Integer(prime) * prime > rest)
+            break;
+        if (rest % prime != 0)
+            continue;
+        unsigned count = 0;
+        while (rest % prime == 0) {
+            rest /= prime;
+            ++count;
+        }
+        outside *= boost::multiprecision::pow(Integer(prime), count / 2);
+        if (count % 2)
+            freePart *= prime;
+    }
+    const Integer root = sqrt(rest);
+    if (root * root == rest)
+        outside *= root;
+    else
+        freePart *= rest;
+    return { outside, freePart };
+}
+
+Rational ApproximateSquareRoot(const Rational &value, int digits)
+{
+    if (value <= 0)
+        return Rational(0);
+    // √(p/q) = √(p·q)/q, the root of the integer taken to `digits` more
+    // decimal places than its own.
+    const Integer pq = numerator(value) * denominator(value);
+    const unsigned extra = static_cast<unsigned>(digits + 2);
+    const Integer scaled = sqrt(pq * powerOfTen(2 * extra));
+    return Rational(scaled, denominator(value) * powerOfTen(extra));
+}
+
+} // namespace lesson

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "solver/extended.h"
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <string>
+#include <string_view>
+
+// Exact arithmetic for the lesson: the coefficients as typed, the stored
+// values as they are, and the texts a teacher writes them in. Every text
+// uses the typographic minus «−» (U+2212) and the separator it is given.
+namespace lesson {
+
+using Integer = boost::multiprecision::cpp_int;
+using Rational = boost::multiprecision::cpp_rational;
+
+// The exact forms are shown for coefficients of at most this many
+// significant digits, with the leading digit's power of ten within ± this.
+inline constexpr int kExactDigits = 40;
+inline constexpr int kExactPowerOfTen = 40;
+
+enum class Reading : unsigned char {
+    kExact, // value holds the text's exact value
+    kBeyondLimits, // a valid number, but longer or larger than the limits
+    kInvalid, // not a number by solver::ParseCoefficient's grammar
+};
+
+struct ExactReading
+{
+    Reading reading = Reading::kInvalid;
+    Rational value;
+};
+
+// A coefficient's text read exactly, by the grammar of
+// solver::ParseCoefficient with this separator:
+//   "0,2" -> 1/5    " -1,5e2 " -> −150    ",25" -> 1/4    "7e" -> 7
+//   "1e41" -> kBeyondLimits    "1,2,3" -> kInvalid
+ExactReading ReadExactly(std::string_view text, std::string_view separator);
+
+// The exact value of a finite extended value (every one is a binary
+// fraction): Extended::FromInteger(3) -> 3, the value stored for 0,2 ->
+// 14757395258967641293/73786976294838206464.
+Rational ExactValue(solver::Extended value);
+
+// A number in the simplest exact form: an integer, a terminating decimal or
+// a fraction in lowest terms; one of more than 30 digits is shortened, with
+// «≈» before it:  1/5 -> "0,2"   −7/3 -> "−7/3"   10^40 -> "≈ 1·10⁴⁰"
+std::string NumberText(const Rational &value, std::string_view separator);
+
+// The value rounded to `significant` digits, trailing zeros dropped, in
+// plain decimals for powers of ten from −6 to 14, otherwise as m·10ⁿ:
+//   (1/3, 6) -> "0,333333"   (−1/10^10, 6) -> "−1·10⁻¹⁰"
+std::string ApproximateText(const Rational &value, int significant, std::string_view separator);
+
+// A stored value's exact decimal, cut after 25 significant digits with «…»:
+//   the value stored for 0,2 -> "0,2000000000000000000027105…"
+std::string StoredValueText(solver::Extended value, std::string_view separator);
+
+// Superscript digits and minus for a power of ten: −21 -> "⁻²¹".
+std::string Superscript(long long power);
+
+// Whether a rational is the square of a rational, and its root if it is.
+bool IsSquare(const Rational &value, Rational &root);
+
+// √n as s·√r with r free of square factors where that can be told: fully
+// below 10¹⁸ (trial division to the cube root, then the rest tested for a
+// square); above, factors up to 10⁶ and the rest tested for a square. The
+// form is always right, and the simplest in the first case.
+struct RootForm
+{
+    Integer outside; // s
+    Integer inside; // r
+};
+RootForm SimplestRoot(const Integer &n);
+
+// √value to about `digits` significant digits, as a rational.
+Rational ApproximateSquareRoot(const Rational &value, int digits);
+
+} // namespace lesson

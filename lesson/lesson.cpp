@@ -1,0 +1,641 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "lesson/lesson.h"
+
+#include "lesson/exact.h"
+#include "lesson/spoken.h"
+
+#include "forms/error_text.h"
+
+#include "solver/format_result_number.h"
+
+#include <array>
+#include <map>
+
+namespace lesson {
+
+namespace {
+
+using solver::Extended;
+using solver::Operation;
+using solver::Operator;
+using solver::Step;
+
+constexpr std::string_view kMinus = "−";
+
+// The error box's own text for a fault's message.
+std::string shownMessage(const solver::Fault &fault)
+{
+    return forms::WithClosingPeriod(forms::WithControlPictures(fault.message));
+}
+
+// Digits the exact side keeps of a square root: far more than any shown.
+constexpr int kRootDigits = 80;
+
+Rational absolute(const Rational &x)
+{
+    return x < 0 ? Rational(-x) : x;
+}
+
+Line line(const std::string &text)
+{
+    return { text, Spoken(text) };
+}
+
+// A value of the exact side: exact, or from a square root on known to
+// kRootDigits digits.
+struct Real
+{
+    Rational value;
+    bool exact = true;
+};
+
+class Writer
+{
+public:
+    explicit Writer(std::string_view separator) : m_separator(separator) { }
+
+    std::string Number(const Rational &x) const { return NumberText(x, m_separator); }
+    std::string Number(const Real &x) const
+    {
+        return x.exact ? Number(x.value) : "≈ " + ApproximateText(x.value, 12, m_separator);
+    }
+    std::string Approximately(const Rational &x) const { return ApproximateText(x, 6, m_separator); }
+    // A number put into a formula: bracketed when negative, a fraction or
+    // shortened.
+    std::string Substituted(const Rational &x) const
+    {
+        const std::string text = Number(x);
+        const bool bracket = x < 0 || text.find('/') != std::string::npos || text.rfind("≈", 0) == 0;
+        return bracket ? "(" + text + ")" : text;
+    }
+    std::string Stored(Extended x) const { return StoredValueText(x, m_separator); }
+
+private:
+    std::string m_separator;
+};
+
+// " + 3x" or " − 3x"; the first term "3x" or "−3x". A unit coefficient
+// before a variable is not written.
+std::string term(const Writer &w, const Rational &coefficient, std::string_view variable, bool first)
+{
+    std::string magnitude = w.Number(absolute(coefficient));
+    if (!variable.empty() && magnitude == "1")
+        magnitude.clear();
+    else if (!variable.empty() && magnitude.find_first_of("/≈") != std::string::npos)
+        magnitude = "(" + magnitude + ")";
+    const std::string body = magnitude + std::string(variable);
+    if (first)
+        return (coefficient < 0 ? std::string(kMinus) : "") + body;
+    return (coefficient < 0 ? " − " : " + ") + body;
+}
+
+// a·x² + b·x + c with the signs folded and zero terms left out.
+std::string polynomial(const Writer &w, const Rational &a, const Rational &b, const Rational &c)
+{
+    std::string text;
+    if (a != 0)
+        text += term(w, a, "x²", text.empty());
+    if (b != 0)
+        text += term(w, b, "x", text.empty());
+    if (c != 0)
+        text += term(w, c, "", text.empty());
+    return text.empty() ? "0" : text;
+}
+
+// x = p ± q·√r (or p ± q·i√r), written (u ± v√r)/w with integers in
+// lowest terms: p = 3/2, q = 1/2, r = 5 -> "(3 ± √5)/2".
+struct RootExpression
+{
+    Rational p, q;
+    Integer r;
+    bool imaginary = false;
+};
+
+// Whether the form's integers are short enough to write: more than 30
+// digits in one of them, and the roots are given in decimals only.
+bool writable(const RootExpression &x)
+{
+    auto shortEnough = [](const Integer &n) { return (n < 0 ? Integer(-n) : n).str().size() <= 30; };
+    return shortEnough(numerator(x.p)) && shortEnough(denominator(x.p)) && shortEnough(numerator(x.q))
+            && shortEnough(denominator(x.q)) && shortEnough(x.r);
+}
+
+std::string rootText(const RootExpression &x, std::string_view sign)
+{
+    const Integer den = lcm(denominator(x.p), denominator(x.q));
+    Integer u = numerator(x.p) * (den / denominator(x.p));
+    Integer v = numerator(x.q) * (den / denominator(x.q));
+    if (v < 0)
+        v = -v;
+    Integer g = gcd(gcd(u < 0 ? Integer(-u) : u, v), den);
+    if (g == 0)
+        g = 1;
+    u /= g;
+    v /= g;
+    const Integer under = den / g;
+    std::string root = x.imaginary ? "i" : "";
+    if (!x.imaginary || x.r != 1)
+        root += "√" + x.r.str();
+    root = (v == 1 ? std::string() : v.str()) + root;
+    std::string top;
+    if (u == 0)
+        top = (sign == "+" ? std::string() : std::string(sign)) + root;
+    else
+        top = (u < 0 ? std::string(kMinus) + Integer(-u).str() : u.str()) + " " + std::string(sign) + " " + root;
+    if (under == 1)
+        return top;
+    return (u == 0 ? top : "(" + top + ")") + "/" + under.str();
+}
+
+// x − root as a factor: "(x − 2)", "(x + 2)", "x".
+std::string factor(const std::string &root, bool negative, bool zero)
+{
+    if (zero)
+        return "x";
+    if (negative && root.rfind(kMinus, 0) == 0)
+        return "(x + " + root.substr(kMinus.size()) + ")";
+    return "(x − " + root + ")";
+}
+
+std::string leadingFactor(const Writer &w, const Rational &a)
+{
+    if (a == 1)
+        return "";
+    if (a == -1)
+        return std::string(kMinus);
+    return w.Substituted(a);
+}
+
+class Teacher
+{
+public:
+    // approximate: the coefficients are stored values standing in for texts
+    // beyond the exact limits; no root form is sought for them.
+    Teacher(const Writer &w, Rational a, Rational b, Rational c, bool approximate)
+        : w(w), a(a), b(b), c(c), approximate(approximate) { }
+
+    std::vector<Line> Steps(const solver::Solution &solution)
+    {
+        steps.push_back(line(polynomial(w, a, b, c) + " = 0"));
+        if (a == 0)
+            linear(solution);
+        else
+            quadratic();
+        return steps;
+    }
+
+private:
+    void linear(const solver::Solution &solution)
+    {
+        steps.push_back(line("a = 0: уравнение не квадратное, а линейное: bx + c = 0."));
+        if (b != 0) {
+            const Rational x = -c / b;
+            steps.push_back(line("x = −c/b = " + w.Substituted(-c) + "/" + w.Substituted(b) + " = " + w.Number(x)));
+        } else if (c == 0) {
+            steps.push_back(line("0 = 0: уравнению подходит любое x."));
+        } else {
+            steps.push_back(line(w.Number(c) + " = 0 неверно: решений нет."));
+        }
+        std::string why = "Программа находит корни делением на a, а при a = 0 делить нельзя";
+        if (solution.fault)
+            why += ": поэтому появилось сообщение «" + shownMessage(*solution.fault) + "»";
+        steps.push_back(line(why + "."));
+    }
+
+    void quadratic()
+    {
+        const Rational t1 = b * b, t3 = 4 * a * c;
+        D = t1 - t3;
+        std::string dLine = "D = b² − 4ac = " + w.Substituted(b) + "² − 4·" + w.Substituted(a) + "·"
+                + w.Substituted(c) + " = " + w.Substituted(t1) + (t3 < 0 ? " + " : " − ") + w.Substituted(absolute(t3))
+                + " = " + w.Number(D);
+        steps.push_back(line(dLine));
+        if (D > 0)
+            twoRoots();
+        else if (D == 0)
+            doubleRoot();
+        else
+            noRealRoots();
+        facts();
+    }
+
+    std::string denominatorText() const
+    {
+        const Rational twoA = 2 * a;
+        const std::string text = w.Number(twoA);
+        return twoA > 0 && text.find_first_of("/≈") == std::string::npos ? text : "(" + text + ")";
+    }
+
+    void twoRoots()
+    {
+        steps.push_back(line("D > 0, уравнение имеет два корня."));
+        const std::string formula = "x₁,₂ = (−b ± √D)/(2a) = (" + w.Number(-b) + " ± √" + w.Substituted(D) + ")/"
+                + denominatorText();
+        Rational root;
+        if (IsSquare(D, root)) {
+            steps.push_back(line(formula));
+            x1 = Real { (-b - root) / (2 * a) };
+            x2 = Real { (-b + root) / (2 * a) };
+            steps.push_back(line("x₁ = (" + w.Number(-b) + " − " + w.Number(root) + ")/" + denominatorText() + " = "
+                                 + w.Number(x1.value)));
+            steps.push_back(line("x₂ = (" + w.Number(-b) + " + " + w.Number(root) + ")/" + denominatorText() + " = "
+                                 + w.Number(x2.value)));
+            rationalRoots = true;
+        } else {
+            // x = p ± q·√r; for stored values r = D itself, unsimplified.
+            form = approximate ? RootExpression { -b / (2 * a), 1 / (2 * a), 0 } : rootForm(D, false);
+            // The root of the larger magnitude directly, the other by
+            // Vieta, x₁·x₂ = c/a: no cancellation loses its digits.
+            const Rational s = ApproximateSquareRoot(approximate ? D : Rational(form.r), kRootDigits);
+            const bool firstIsLarger = (form.p < 0) == (form.q > 0); // p − q·s adds magnitudes
+            const Rational larger = firstIsLarger ? Rational(form.p - form.q * s) : Rational(form.p + form.q * s);
+            const Rational smaller = c / a / larger;
+            x1 = Real { firstIsLarger ? larger : smaller, false };
+            x2 = Real { firstIsLarger ? smaller : larger, false };
+            if (approximate || !writable(form)) {
+                steps.push_back(line(formula));
+                steps.push_back(line("x₁ ≈ " + w.Approximately(x1.value)));
+                steps.push_back(line("x₂ ≈ " + w.Approximately(x2.value)));
+                return;
+            }
+            const std::string simplest = rootText(form, "±");
+            const bool same = formula.size() >= simplest.size()
+                    && formula.compare(formula.size() - simplest.size(), simplest.size(), simplest) == 0;
+            steps.push_back(line(same ? formula : formula + " = " + simplest));
+            steps.push_back(line("x₁ = " + rootText(form, form.q > 0 ? "−" : "+") + " ≈ " + w.Approximately(x1.value)));
+            steps.push_back(line("x₂ = " + rootText(form, form.q > 0 ? "+" : "−") + " ≈ " + w.Approximately(x2.value)));
+        }
+        shorterFormula();
+    }
+
+    void doubleRoot()
+    {
+        steps.push_back(line("D = 0, уравнение имеет один корень (два равных)."));
+        x1 = Real { -b / (2 * a) };
+        steps.push_back(line("x = −b/(2a) = " + w.Substituted(-b) + "/" + denominatorText() + " = " + w.Number(x1.value)));
+        shorterFormula();
+    }
+
+    void noRealRoots()
+    {
+        steps.push_back(line("D < 0, действительных корней нет."));
+        if (approximate)
+            return;
+        const RootExpression complex = rootForm(-D, true);
+        if (writable(complex))
+            steps.push_back(line("За пределами школьного курса — комплексные корни: x = " + rootText(complex, "±") + "."));
+    }
+
+    // x = −b/(2a) ± √D/(2a), with √D = s√r/q taken in the simplest form.
+    RootExpression rootForm(const Rational &underRoot, bool imaginary) const
+    {
+        const Integer pq = numerator(underRoot) * denominator(underRoot);
+        const RootForm simplest = SimplestRoot(pq);
+        RootExpression x;
+        x.p = -b / (2 * a);
+        x.q = Rational(simplest.outside, denominator(underRoot)) / (2 * a);
+        x.r = simplest.inside;
+        x.imaginary = imaginary;
+        return x;
+    }
+
+    // With an even integer b, the formula with k = b/2, as the textbooks teach.
+    void shorterFormula()
+    {
+        if (denominator(b) != 1 || numerator(b) % 2 != 0 || b == 0)
+            return;
+        const Rational k = b / 2, d1 = k * k - a * c;
+        steps.push_back(line("b чётное: k = b/2 = " + w.Number(k) + ", D₁ = k² − ac = " + w.Substituted(k) + "² − "
+                             + w.Substituted(a) + "·" + w.Substituted(c) + " = " + w.Number(d1)));
+        Rational root;
+        if (d1 == 0) {
+            steps.push_back(line("x = −k/a = " + w.Number(-k / a)));
+        } else if (IsSquare(d1, root)) {
+            steps.push_back(line("x₁,₂ = (−k ± √D₁)/a: x₁ = " + w.Number((-k - root) / a) + ", x₂ = "
+                                 + w.Number((-k + root) / a)));
+        } else if (!approximate && writable(form)) { // the same roots, found the shorter way
+            steps.push_back(line("x₁,₂ = (−k ± √D₁)/a = " + rootText(form, "±")));
+        }
+    }
+
+    void facts()
+    {
+        if (D >= 0) {
+            if (D > 0)
+                steps.push_back(line("Проверка по теореме Виета: x₁ + x₂ = −b/a = " + w.Number(-b / a)
+                                     + ", x₁·x₂ = c/a = " + w.Number(c / a) + "."));
+            steps.push_back(line("Разложение на множители: " + polynomial(w, a, b, c) + " = " + factored() + "."));
+        }
+        const Rational x0 = -b / (2 * a), y0 = -D / (4 * a);
+        steps.push_back(line("Вершина параболы: x₀ = −b/(2a) = " + w.Number(x0) + ", y₀ = −D/(4a) = " + w.Number(y0)
+                             + "; ось симметрии x = " + w.Number(x0) + "."));
+        steps.push_back(line(a > 0 ? "a > 0: ветви параболы направлены вверх." : "a < 0: ветви параболы направлены вниз."));
+        steps.push_back(line("Парабола пересекает ось y в точке (0; " + w.Number(c) + ")."));
+    }
+
+    std::string factored() const
+    {
+        const std::string lead = leadingFactor(w, a);
+        if (D == 0)
+            return lead + factor(w.Number(x1.value), x1.value < 0, x1.value == 0) + "²";
+        if (rationalRoots)
+            return lead + factor(w.Number(x1.value), x1.value < 0, x1.value == 0)
+                    + factor(w.Number(x2.value), x2.value < 0, x2.value == 0);
+        auto bracketed = [](const std::string &root) {
+            return root.front() != '(' && root.find(' ') != std::string::npos ? "(" + root + ")" : root;
+        };
+        if (approximate || !writable(form))
+            return lead + "(x − x₁)(x − x₂)";
+        return lead + "(x − " + bracketed(rootText(form, form.q > 0 ? "−" : "+")) + ")(x − "
+                + bracketed(rootText(form, form.q > 0 ? "+" : "−")) + ")";
+    }
+
+    const Writer &w;
+    Rational a, b, c, D;
+    bool approximate;
+    Real x1, x2;
+    bool rationalRoots = false;
+    RootExpression form;
+    std::vector<Line> steps;
+
+    friend class Machine;
+
+public:
+    const Real &X1() const { return x1; }
+    const Real &X2() const { return x2; }
+    const Rational &Discriminant() const { return D; }
+};
+
+// The formula of each operation as the program's code writes it.
+std::string_view operationText(Step step)
+{
+    switch (step) {
+    case Step::kParseA: return "A";
+    case Step::kParseB: return "B";
+    case Step::kParseC: return "C";
+    case Step::kSquareOfB: return "t₁ = B·B";
+    case Step::kFourA: return "t₂ = A·4";
+    case Step::kFourAC: return "t₃ = t₂·C";
+    case Step::kDiscriminant: return "D = t₁ − t₃";
+    case Step::kFirstSquareRoot:
+    case Step::kSecondSquareRoot: return "s = √D";
+    case Step::kFirstMinusB:
+    case Step::kSecondMinusB:
+    case Step::kDoubleMinusB: return "−B";
+    case Step::kFirstNumerator: return "n = (−B) − s";
+    case Step::kSecondNumerator: return "n = s + (−B)";
+    case Step::kFirstHalf:
+    case Step::kSecondHalf: return "n/2";
+    case Step::kDoubleHalf: return "(−B)/2";
+    case Step::kFirstRoot: return "X1 = (n/2)/A";
+    case Step::kSecondRoot: return "X2 = (n/2)/A";
+    case Step::kDoubleRoot: return "X = ((−B)/2)/A";
+    }
+    return "";
+}
+
+// The machine's operations beside the same operations done exactly on the
+// exact coefficients.
+class Machine
+{
+public:
+    Machine(const Writer &w, Rational a, Rational b, Rational c) : w(w)
+    {
+        exact[Step::kParseA] = Real { a };
+        exact[Step::kParseB] = Real { b };
+        exact[Step::kParseC] = Real { c };
+    }
+
+    // typed: whether each coefficient's text was read exactly; the others
+    // stand on the exact side by their stored values.
+    std::vector<Line> Lines(const solver::Solution &solution, const Recorder &run, std::array<bool, 3> typed)
+    {
+        m_typed = typed;
+        lines.push_back(line("Числа хранятся в 80-битном двоичном формате: 64 двоичных знака."));
+        for (const Operation &op : run.operations)
+            operation(op);
+        verdictAndRoots(solution);
+        if (solution.fault)
+            lines.push_back(line("Операция «" + std::string(operationText(solution.fault->step))
+                                 + "» не выполнена: сообщение об ошибке «" + shownMessage(*solution.fault) + "»"));
+        return lines;
+    }
+
+private:
+    Real exactOf(Step step, const Operation &op) const
+    {
+        auto value = [this](Step s) { return exact.at(s); };
+        auto combine = [](const Real &x, const Real &y, Rational v) { return Real { v, x.exact && y.exact }; };
+        switch (step) {
+        case Step::kSquareOfB: return combine(value(Step::kParseB), value(Step::kParseB),
+                                              value(Step::kParseB).value * value(Step::kParseB).value);
+        case Step::kFourA: return Real { value(Step::kParseA).value * 4, value(Step::kParseA).exact };
+        case Step::kFourAC: return combine(value(Step::kFourA), value(Step::kParseC),
+                                           value(Step::kFourA).value * value(Step::kParseC).value);
+        case Step::kDiscriminant: return combine(value(Step::kSquareOfB), value(Step::kFourAC),
+                                                 value(Step::kSquareOfB).value - value(Step::kFourAC).value);
+        case Step::kFirstSquareRoot:
+        case Step::kSecondSquareRoot: {
+            const Real d = value(Step::kDiscriminant);
+            Rational root;
+            if (d.exact && IsSquare(d.value, root))
+                return Real { root };
+            return Real { ApproximateSquareRoot(d.value, kRootDigits), false };
+        }
+        case Step::kFirstMinusB:
+        case Step::kSecondMinusB:
+        case Step::kDoubleMinusB: return Real { -value(Step::kParseB).value, value(Step::kParseB).exact };
+        case Step::kFirstNumerator: return numerator(-1, value(Step::kFirstSquareRoot));
+        case Step::kSecondNumerator: return numerator(+1, value(Step::kSecondSquareRoot));
+        case Step::kFirstHalf: return halved(value(Step::kFirstNumerator));
+        case Step::kSecondHalf: return halved(value(Step::kSecondNumerator));
+        case Step::kDoubleHalf: return halved(value(Step::kDoubleMinusB));
+        case Step::kFirstRoot: return divided(value(Step::kFirstHalf), value(Step::kParseA));
+        case Step::kSecondRoot: return divided(value(Step::kSecondHalf), value(Step::kParseA));
+        case Step::kDoubleRoot: return divided(value(Step::kDoubleHalf), value(Step::kParseA));
+        default: return Real { ExactValue(op.result) };
+        }
+    }
+
+    // −b ± √D exactly, or as nearly as the root is known: where the two
+    // nearly cancel, as (b² − D)/(−b ∓ √D) = 4ac/(−b ∓ √D), whose digits
+    // do not cancel.
+    Real numerator(int sign, const Real &root) const
+    {
+        const Rational &b = exact.at(Step::kParseB).value;
+        const bool cancels = sign > 0 ? b > 0 : b < 0;
+        if (root.exact || !cancels)
+            return Real { -b + sign * root.value, root.exact && exact.at(Step::kParseB).exact };
+        const Rational fourAC = 4 * exact.at(Step::kParseA).value * exact.at(Step::kParseC).value;
+        return Real { fourAC / (-b - sign * root.value), false };
+    }
+
+    static Real halved(const Real &x) { return Real { x.value / 2, x.exact }; }
+    static Real divided(const Real &x, const Real &y)
+    {
+        return y.value == 0 ? Real { 0, false } : Real { x.value / y.value, x.exact && y.exact };
+    }
+
+    // Whether the machine's result is its exact operands' exact result.
+    static bool roundedByTheMachine(const Operation &op)
+    {
+        const Rational l = ExactValue(op.left), r = ExactValue(op.right), result = ExactValue(op.result);
+        switch (op.op) {
+        case Operator::kMultiply: return l * r != result;
+        case Operator::kAdd: return l + r != result;
+        case Operator::kSubtract: return l - r != result;
+        case Operator::kDivide: return r != 0 && l / r != result;
+        case Operator::kSquareRoot: return result * result != l;
+        default: return false;
+        }
+    }
+
+    void operation(const Operation &op)
+    {
+        if (!op.result.IsFinite())
+            return;
+        const bool parse = op.op == Operator::kParse;
+        const Real ex = parse ? exact.at(op.step) : exactOf(op.step, op);
+        exact[op.step] = ex;
+        const Rational stored = ExactValue(op.result);
+        const std::string name(operationText(op.step));
+        if (parse) {
+            const std::size_t index = static_cast<std::size_t>(op.step) - static_cast<std::size_t>(Step::kParseA);
+            if (!m_typed[index]) {
+                lines.push_back(line(name + " хранится как " + w.Stored(op.result)
+                                     + ": текст длиннее 40 значащих цифр или с порядком больше 40, точная сторона "
+                                       "считает с этим значением."));
+                return;
+            }
+            const std::string typed = w.Number(ex);
+            if (stored == ex.value)
+                lines.push_back(line(name + " = " + typed + ": хранится точно."));
+            else
+                lines.push_back(line(name + " = " + typed + " хранится как " + w.Stored(op.result)
+                                     + ": в двоичной записи это число бесконечно, хранится ближайшее."));
+            return;
+        }
+        std::string text = name + " = " + w.Stored(op.result);
+        if (ex.exact && stored == ex.value)
+            text += " (точно)";
+        else
+            text += "; точно " + w.Number(ex);
+        if (roundedByTheMachine(op))
+            text += " — результат округлён до 64 двоичных знаков";
+        lines.push_back(line(text + "."));
+    }
+
+    void verdictAndRoots(const solver::Solution &solution)
+    {
+        if (!exact.count(Step::kDiscriminant) || solution.progress < solver::Progress::kDiscriminantShown)
+            return;
+        const Real d = exact.at(Step::kDiscriminant);
+        const int exactSign = d.value > 0 ? 1 : (d.value < 0 ? -1 : 0);
+        const int machineSign = solution.D.IsZero() ? 0 : (solution.D.IsNegative() ? -1 : 1);
+        if (exactSign != machineSign) {
+            auto verdict = [](int sign) {
+                return sign > 0 ? "два корня" : (sign == 0 ? "один корень" : "нет корней");
+            };
+            lines.push_back(line("Округление изменило ответ: точно D = " + w.Number(d) + " — " + verdict(exactSign)
+                                 + "; в машине D = " + w.Stored(solution.D) + " — " + verdict(machineSign) + "."));
+        }
+        if (solution.progress == solver::Progress::kAllShown)
+            lines.push_back(line("Главное окно: D = " + solution.discriminantText
+                                 + (solution.firstRootText.empty() ? "" : "; " + solution.firstRootText)
+                                 + (solution.secondRootText.empty() ? "" : "; " + solution.secondRootText) + "."));
+        if (solution.kind == solver::TRootsKind::rkTwoRoots && solution.progress == solver::Progress::kAllShown
+            && exactSign > 0)
+            cancellation(solution);
+    }
+
+    // A root the subtraction of two close numbers left few digits of.
+    void cancellation(const solver::Solution &solution)
+    {
+        const std::array<std::pair<Step, Extended>, 2> roots { { { Step::kFirstRoot, solution.X1 },
+                                                                 { Step::kSecondRoot, solution.X2 } } };
+        for (const auto &[step, machineRoot] : roots) {
+            if (!exact.count(step))
+                continue;
+            const Rational truth = exact.at(step).value;
+            if (truth == 0)
+                continue;
+            const Rational error = absolute(ExactValue(machineRoot) - truth) / absolute(truth);
+            if (error < Rational(1, 1000000))
+                continue;
+            const std::string which = step == Step::kFirstRoot ? "x1" : "x2";
+            const std::string other = step == Step::kFirstRoot ? "x2" : "x1";
+            lines.push_back(line("Потеря точности в " + which + ": при сложении чисел разных знаков, почти равных по "
+                                 "величине, пропали значащие цифры. Точно " + which + " ≈ "
+                                 + w.Approximately(truth) + ", а программа получила " + w.Stored(machineRoot)
+                                 + ". Формула " + which + " = c/(a·" + other + ") сохранила бы их."));
+        }
+    }
+
+    const Writer &w;
+    std::map<Step, Real> exact;
+    std::array<bool, 3> m_typed {};
+    std::vector<Line> lines;
+};
+
+std::string_view coefficientName(Step step)
+{
+    return step == Step::kParseA ? "a" : (step == Step::kParseB ? "b" : "c");
+}
+
+} // namespace
+
+Explanation Explain(const solver::Solution &solution, const Recorder &run, std::string_view separator)
+{
+    Explanation explanation;
+    if (solution.progress == solver::Progress::kCoefficientMissing)
+        return explanation;
+    const Writer w(separator);
+    const std::array<std::string_view, 3> texts { solution.textA, solution.textB, solution.textC };
+    std::array<Rational, 3> values;
+    std::array<bool, 3> typed {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const ExactReading read = ReadExactly(texts[i], separator);
+        typed[i] = read.reading == Reading::kExact;
+        if (typed[i])
+            values[i] = read.value;
+    }
+    const bool exactCoefficients = typed[0] && typed[1] && typed[2];
+    const bool parsed = !solution.fault || solution.fault->step > Step::kParseC;
+    if (!parsed) {
+        const Step step = solution.fault->step;
+        explanation.steps.push_back(line("Коэффициент " + std::string(coefficientName(step))
+                                         + " не прочитан: «" + shownMessage(*solution.fault) + "»"));
+        explanation.machine = Machine(w, values[0], values[1], values[2]).Lines(solution, run, typed);
+        return explanation;
+    }
+    if (!exactCoefficients) {
+        // Beyond the exact limits: the stored values stand in for the typed.
+        const std::array<Extended, 3> stored { solution.A, solution.B, solution.C };
+        for (std::size_t i = 0; i < 3; ++i)
+            if (!typed[i])
+                values[i] = ExactValue(stored[i]);
+        explanation.steps.push_back(line("Коэффициенты длиннее 40 значащих цифр или с порядком больше 40: "
+                                         "ниже точные действия над значениями, которые хранит программа."));
+    }
+    Teacher teacher(w, values[0], values[1], values[2], !exactCoefficients);
+    std::vector<Line> steps = teacher.Steps(solution);
+    explanation.steps.insert(explanation.steps.end(), steps.begin(), steps.end());
+    explanation.machine = Machine(w, values[0], values[1], values[2]).Lines(solution, run, typed);
+    return explanation;
+}
+
+std::string PlainText(const Explanation &explanation)
+{
+    std::string text = std::string(kStepsTitle) + "\n";
+    for (const Line &l : explanation.steps)
+        text += l.text + "\n";
+    text += "\n" + std::string(kMachineTitle) + "\n";
+    for (const Line &l : explanation.machine)
+        text += l.text + "\n";
+    return text;
+}
+
+} // namespace lesson

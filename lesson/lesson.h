@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "solver/solve.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The solution explained, for the window «Решение и график» and the command
+// line: the steps a teacher writes, exact, and the computation as the
+// 80-bit machine did it beside exact arithmetic. Toolkit-free: the front
+// ends only show the lines.
+namespace lesson {
+
+// One line as shown, and as a screen reader should say it (formulas in
+// words); spoken is the text itself where that reads well.
+struct Line
+{
+    std::string text;
+    std::string spoken;
+};
+
+// Every operation of one run of the compute action, as solver::Solve tells
+// its observer; the one run that filled the main window.
+struct Recorder
+{
+    std::vector<solver::Operation> operations;
+    std::optional<solver::Step> faultStep;
+
+    void OnOperation(const solver::Operation &operation) { operations.push_back(operation); }
+    void OnFault(solver::Step step, const solver::ESolverError &) { faultStep = step; }
+};
+
+struct Explanation
+{
+    std::vector<Line> steps; // «Решение»
+    std::vector<Line> machine; // «Как считает программа»
+};
+
+// The explanation of a run that read three coefficients (progress beyond
+// kCoefficientMissing), with the separator the texts were read with.
+// A run that found a text missing explains nothing.
+Explanation Explain(const solver::Solution &solution, const Recorder &run, std::string_view separator);
+
+// The section titles, and the whole explanation as plain text, one line
+// each, the sections under their titles (for the clipboard and the
+// command line).
+inline constexpr std::string_view kStepsTitle = "Решение";
+inline constexpr std::string_view kMachineTitle = "Как считает программа";
+std::string PlainText(const Explanation &explanation);
+
+} // namespace lesson

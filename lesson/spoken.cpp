@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "lesson/spoken.h"
+
+#include <utility>
+
+namespace lesson {
+
+namespace {
+
+// Longest first where one is the start of another.
+constexpr std::pair<std::string_view, std::string_view> kWords[] = {
+        { "x₁,₂", " x первое и второе " },
+        { "x₁", " x первое " },
+        { "x₂", " x второе " },
+        { "x₀", " x нулевое " },
+        { "y₀", " y нулевое " },
+        { "D₁", " D первое " },
+        { "t₁", " t один " },
+        { "t₂", " t два " },
+        { "t₃", " t три " },
+        { "x²", " x в квадрате " },
+        { "b²", " b в квадрате " },
+        { "k²", " k в квадрате " },
+        { ")²", " в квадрате " },
+        { ")(", " умножить на " },
+        { "²", " в квадрате " },
+        { "4ac", " 4 a c " },
+        { "2a", " 2 a " },
+        { "4a", " 4 a " },
+        { "·10⁻", " умножить на 10 в степени минус " },
+        { "·10", " умножить на 10 в степени " },
+        { "·", " умножить на " },
+        { "i√", " i корень из " },
+        { "√", " корень из " },
+        { "±", " плюс-минус " },
+        { "−", " минус " },
+        { "+", " плюс " },
+        { "≈", " примерно " },
+        { ">", " больше " },
+        { "<", " меньше " },
+        { ")/", ", делённое на " },
+        { "/", " делить на " },
+        { "⁰", "0" }, { "¹", "1" }, { "³", "3" }, { "⁴", "4" }, { "⁵", "5" },
+        { "⁶", "6" }, { "⁷", "7" }, { "⁸", "8" }, { "⁹", "9" },
+        { "…", " и так далее" },
+};
+
+std::string collapsedBlanks(const std::string &text)
+{
+    std::string result;
+    for (char c : text) {
+        if (c == ' ' && (result.empty() || result.back() == ' '))
+            continue;
+        if ((c == ',' || c == ':' || c == '.' || c == ';') && !result.empty() && result.back() == ' ')
+            result.pop_back();
+        result += c;
+    }
+    while (!result.empty() && result.back() == ' ')
+        result.pop_back();
+    return result;
+}
+
+} // namespace
+
+std::string Spoken(std::string_view text)
+{
+    std::string result;
+    int equalsSeen = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        bool replaced = false;
+        for (const auto &[symbol, words] : kWords) {
+            if (text.substr(at, symbol.size()) == symbol) {
+                // An opening bracket is not read; the closing one is read as
+                // a pause, the grouping being said by "делённое на".
+                result += words;
+                at += symbol.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (replaced)
+            continue;
+        // The first "=" follows the name; each later one goes on the sentence.
+        if (text.substr(at, 3) == " = ") {
+            result += equalsSeen++ == 0 ? " равно " : ", равно ";
+            at += 3;
+            continue;
+        }
+        const char c = text[at++];
+        if (c == '(')
+            continue;
+        if (c == ')') {
+            result += ' ';
+            continue;
+        }
+        result += c;
+    }
+    std::string spoken = collapsedBlanks(result);
+    return spoken;
+}
+
+} // namespace lesson
