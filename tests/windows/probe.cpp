@@ -193,8 +193,26 @@ int usage()
 
 } // namespace
 
+// With QUADRATIC_PROBE_DESKTOP set, the probe looks at that desktop's
+// windows (Wine's explorer /desktop=NAME), which a program sees only from
+// a thread of its own desktop.
+void enterDesktopAsked()
+{
+    wchar_t name[64] {};
+    if (GetEnvironmentVariableW(L"QUADRATIC_PROBE_DESKTOP", name, 64) == 0)
+        return;
+    for (int attempt = 0; attempt < 200; ++attempt) { // it may still be starting
+        if (HDESK desktop = OpenDesktopW(name, 0, FALSE, GENERIC_ALL)) {
+            SetThreadDesktop(desktop);
+            return;
+        }
+        Sleep(100);
+    }
+}
+
 int wmain(int argc, wchar_t **argv)
 {
+    enterDesktopAsked();
     if (argc < 3 || argc > 5)
         return usage();
     const std::wstring command = argv[1];

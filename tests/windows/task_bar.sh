@@ -7,7 +7,8 @@
 # The Windows program's task-bar button, under Wine's own desktop and task
 # bar (explorer /desktop=shell), driven with the mouse as a person would:
 #   task_bar.sh quadratic.exe probe.exe
-# (inside an X server with a window manager and with-wine.sh --prefix)
+# (inside an X server with a window manager and with-wine.sh --prefix; the
+# desktop's screen stays in the prefix: run it last there)
 # The button reads the program's title and stands for the whole program:
 # the main window, «Задача 4» in its own title bar, has no button of its own.
 set -euo pipefail
@@ -20,14 +21,15 @@ probe_exe=$2
 # the program starts.
 setxkbmap ru
 desktop=shell,1024x700
-# A program sees only the windows of its own desktop: the probe runs there.
-probe() { wine explorer /desktop=$desktop "$probe_exe" "$@" | tr -d '\r'; }
+# A program sees only the windows of its own desktop: the probe enters it.
+probe() { QUADRATIC_PROBE_DESKTOP=shell wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
 
-wine explorer /desktop=$desktop "$program" &
+# Wine's desktop outlives the program: it must not hold the test's output.
+wine explorer /desktop=$desktop "$program" >/dev/null 2>&1 &
 program_pid=$!
+screen=$(xdotool search --sync --onlyvisible --name '^shell - Wine desktop$' | head -n1)
 probe wait 'Задача 4'
 sleep 1
-screen=$(xdotool search --sync --onlyvisible --name '^shell - Wine desktop$' | head -n1)
 click_task_button() {
     local x y
     read -r x y < <(probe task-button 'quadratic#TApplication')
