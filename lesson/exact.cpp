@@ -327,12 +327,13 @@ Rational ApproximateSquareRoot(const Rational &value, int digits)
 {
     if (value <= 0)
         return Rational(0);
-    // √(p/q) = √(p·q)/q, the root of the integer taken to `digits` more
-    // decimal places than its own.
-    const Integer pq = numerator(value) * denominator(value);
-    const unsigned extra = static_cast<unsigned>(digits + 2);
-    const Integer scaled = sqrt(pq * powerOfTen(2 * extra));
-    return Rational(scaled, denominator(value) * powerOfTen(extra));
+    // The root of value·10^(2k), an integer of about 2·(digits + 1) digits,
+    // over 10^k: small numbers, however large the value's own parts are.
+    const long long k = digits + 1 - leadingPower(value) / 2;
+    const Rational scaled = scaledByTen(value, 2 * k);
+    const Integer root = sqrt(Integer(numerator(scaled) / denominator(scaled)));
+    return k >= 0 ? Rational(root, powerOfTen(static_cast<unsigned>(k)))
+                  : Rational(root * powerOfTen(static_cast<unsigned>(-k)));
 }
 
 } // namespace lesson

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+// The solution explained, from Compute to its lines: the goal is 50 ms for
+// any input the fields accept, the extremes of the format among them.
+#include "lesson/lesson.h"
+
+#include "solver/extended_arithmetic.h"
+#include "solver/solve.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+void Explanation(benchmark::State &state, std::string a, std::string b, std::string c)
+{
+    solver::SetArithmeticEnvironment();
+    for (auto _ : state) {
+        lesson::Recorder run;
+        const solver::Solution solution = solver::Solve(a, b, c, run);
+        benchmark::DoNotOptimize(lesson::Explain(solution, run, "."));
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Explanation, class_example, "1", "-3", "2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Explanation, rounding_changes_the_verdict, "1", "0.2", "0.01")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Explanation, irrational_roots, "3", "-7", "1.5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Explanation, forty_digits, "1234567890123456789012345678901234567.1",
+                  "1.234567890123456789012345678901234567e-30", "-9876543210987654321098765432109876543")
+        ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Explanation, tiny_a, "1e-4900", "1", "1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Explanation, huge_b, "1", "-1e4000", "1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Explanation, thousands_of_digits, std::string(4900, '7'), "1", "1")->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
