@@ -87,7 +87,12 @@ void TApplication::activateMainWindow()
     if (!m_mainWindow || !IsWindow(m_mainWindow) || IsIconic(m_window))
         return;
     // The error box or the statement dialog, when one is open above it.
-    SetForegroundWindow(GetLastActivePopup(m_mainWindow));
+    // Within the program SetActiveWindow always holds; SetForegroundWindow
+    // may be refused, and the focus would stay on this window of no size.
+    HWND target = GetLastActivePopup(m_mainWindow);
+    if (GetActiveWindow() == m_window)
+        SetActiveWindow(target);
+    SetForegroundWindow(target);
 }
 
 LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -196,7 +196,8 @@ sleep 0.5
 check "started minimized, the main window hidden" "$(xdotool search --onlyvisible --name '^Задача 4$' | wc -l)" 0
 xdotool windowactivate --sync "$(xdotool search --name '^quadratic$' | head -n1)" 2>/dev/null || true
 probe wait 'Задача 4'
-sleep 0.5
+# As a person waits to see the caret: up to 3 s for the focus to reach a.
+for _ in $(seq 30); do [[ $(focused) == 201 ]] && break; sleep 0.1; done
 xdotool type --delay 60 '5'
 sleep 0.3
 check "after a minimized start, the first key in a" "$(control 201)" "5"
