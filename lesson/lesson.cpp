@@ -9,8 +9,6 @@
 
 #include "forms/error_text.h"
 
-#include "solver/format_result_number.h"
-
 #include <array>
 #include <map>
 
@@ -360,13 +358,6 @@ private:
     bool rationalRoots = false;
     RootExpression form;
     std::vector<Line> steps;
-
-    friend class Machine;
-
-public:
-    const Real &X1() const { return x1; }
-    const Real &X2() const { return x2; }
-    const Rational &Discriminant() const { return D; }
 };
 
 // The formula of each operation as the program's code writes it.

@@ -121,13 +121,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         else if (!m_hidden.empty())
             showOwnedWindowsAgain();
         break;
-    case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE) {
-            PostMessageW(m_mainWindow, WM_CLOSE, 0, 0);
-            return 0;
-        }
-        break;
-    case WM_CLOSE: // Close from the task button's menu: as the main window's
+    case WM_CLOSE: // from the task button's menu (DefWindowProc turns SC_CLOSE into it)
         if (m_mainWindow)
             PostMessageW(m_mainWindow, WM_CLOSE, 0, 0);
         return 0;
