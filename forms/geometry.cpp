@@ -61,4 +61,23 @@ Rect CentredOnScreen(Size frame, Rect screen)
              frame.width, frame.height };
 }
 
+Rect BesideWindow(Rect other, Size frame, Rect available)
+{
+    const auto fits = [&available](const Rect &r) {
+        return r.x >= available.x && r.y >= available.y && r.x + r.width <= available.x + available.width
+                && r.y + r.height <= available.y + available.height;
+    };
+    const Rect right { other.x + other.width, other.y, frame.width, frame.height };
+    const Rect sides[] = {
+        right,
+        { other.x - frame.width, other.y, frame.width, frame.height },
+        { other.x, other.y + other.height, frame.width, frame.height },
+        { other.x, other.y - frame.height, frame.width, frame.height },
+    };
+    for (const Rect &side : sides)
+        if (fits(side))
+            return side;
+    return KeptOnScreen(right, available);
+}
+
 } // namespace forms

@@ -55,4 +55,14 @@ Rect KeptOnScreen(Rect frame, Rect available);
 //   CentredOnScreen({2000, 200}, {0, 0, 1024, 768})    -> {0, 284, 2000, 200}
 Rect CentredOnScreen(Size frame, Rect screen);
 
+// Where a window's frame first stands beside another's (the main window's):
+// to its right, top edges level, where it fits on the free area; else to its
+// left; else below it, then above it, left edges level; where it fits on no
+// side, to the right and kept on the screen (it then covers part of the other).
+//   BesideWindow({205, 125, 740, 230}, {640, 480}, {0, 0, 1920, 1080}) -> {945, 125, 640, 480}
+//   BesideWindow({700, 125, 740, 230}, {640, 480}, {0, 0, 1440, 900})  -> {60, 125, 640, 480}
+//   BesideWindow({205, 125, 740, 230}, {640, 480}, {0, 0, 1280, 1024}) -> {205, 355, 640, 480}
+//   BesideWindow({205, 125, 740, 230}, {640, 480}, {0, 0, 1024, 768})  -> {384, 125, 640, 480}
+Rect BesideWindow(Rect other, Size frame, Rect available);
+
 } // namespace forms

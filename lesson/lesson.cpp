@@ -234,7 +234,7 @@ private:
                 + denominatorText();
         Rational root;
         if (IsSquare(D, root)) {
-            steps.push_back(line(formula));
+            steps.push_back(line(formula + " = (" + w.Number(-b) + " ± " + w.Number(root) + ")/" + denominatorText()));
             x1 = Real { (-b - root) / (2 * a) };
             x2 = Real { (-b + root) / (2 * a) };
             steps.push_back(line("x₁ = (" + w.Number(-b) + " − " + w.Number(root) + ")/" + denominatorText() + " = "
@@ -410,12 +410,20 @@ public:
             operation(op);
         verdictAndRoots(solution);
         if (solution.fault)
-            lines.push_back(line("Операция «" + std::string(operationText(solution.fault->step))
-                                 + "» не выполнена: сообщение об ошибке «" + shownMessage(*solution.fault) + "»"));
+            lines.push_back(line(failedOperation(solution.fault->step) + ": сообщение об ошибке «"
+                                 + shownMessage(*solution.fault) + "»"));
         return lines;
     }
 
 private:
+    static std::string failedOperation(Step step)
+    {
+        const std::string name(operationText(step));
+        if (step == Step::kParseA || step == Step::kParseB || step == Step::kParseC)
+            return "Текст коэффициента " + name + " не прочитан как число";
+        return "Операция «" + name + "» не выполнена";
+    }
+
     Real exactOf(Step step, const Operation &op) const
     {
         auto value = [this](Step s) { return exact.at(s); };
@@ -618,15 +626,46 @@ Explanation Explain(const solver::Solution &solution, const Recorder &run, std::
     return explanation;
 }
 
+std::vector<Line> Document(const Explanation &explanation)
+{
+    std::vector<Line> lines;
+    lines.reserve(explanation.steps.size() + explanation.machine.size() + 3);
+    lines.push_back(line(std::string(kStepsTitle)));
+    lines.insert(lines.end(), explanation.steps.begin(), explanation.steps.end());
+    lines.push_back({});
+    lines.push_back(line(std::string(kMachineTitle)));
+    lines.insert(lines.end(), explanation.machine.begin(), explanation.machine.end());
+    return lines;
+}
+
 std::string PlainText(const Explanation &explanation)
 {
-    std::string text = std::string(kStepsTitle) + "\n";
-    for (const Line &l : explanation.steps)
-        text += l.text + "\n";
-    text += "\n" + std::string(kMachineTitle) + "\n";
-    for (const Line &l : explanation.machine)
+    std::string text;
+    for (const Line &l : Document(explanation))
         text += l.text + "\n";
     return text;
+}
+
+bool LastSolution::Follow(const solver::Solution &solution, const Recorder &run, std::string_view separator)
+{
+    if (solution.progress == solver::Progress::kCoefficientMissing)
+        return false;
+    m_solution = solution;
+    m_run = run;
+    m_separator = separator;
+    m_lines.reset();
+    return true;
+}
+
+const std::vector<Line> &LastSolution::Lines()
+{
+    if (!m_lines) {
+        if (m_solution)
+            m_lines = Document(Explain(*m_solution, m_run, m_separator));
+        else
+            m_lines = std::vector<Line> { line(std::string(kInvitation)) };
+    }
+    return *m_lines;
 }
 
 } // namespace lesson

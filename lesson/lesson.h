@@ -54,4 +54,36 @@ inline constexpr std::string_view kStepsTitle = "Решение";
 inline constexpr std::string_view kMachineTitle = "Как считает программа";
 std::string PlainText(const Explanation &explanation);
 
+// The explanation as the window «Решение и график» shows it, line by line:
+// each section under its title, an empty line between the two. PlainText
+// is these lines' texts.
+std::vector<Line> Document(const Explanation &explanation);
+
+// Shown before the first computation.
+inline constexpr std::string_view kInvitation
+        = "Введите коэффициенты a, b и c в главном окне и нажмите «Вычислить»: здесь появятся "
+          "решение и то, как его вычислила программа.";
+
+// What «Решение и график» follows: the last run of the compute action that
+// read three coefficients, whether it then succeeded or failed. Both front
+// ends feed it every run and show its lines.
+class LastSolution
+{
+public:
+    // Remembers a run, with the separator its texts were read with; a run
+    // that found a text missing changes nothing, and gives false.
+    bool Follow(const solver::Solution &solution, const Recorder &run, std::string_view separator);
+
+    // The remembered run's Document, worked out on the first call after
+    // Follow (not before: a window never opened costs nothing); before any
+    // run, kInvitation alone.
+    const std::vector<Line> &Lines();
+
+private:
+    std::optional<solver::Solution> m_solution;
+    Recorder m_run;
+    std::string m_separator;
+    std::optional<std::vector<Line>> m_lines;
+};
+
 } // namespace lesson

@@ -30,8 +30,6 @@ constexpr std::pair<std::string_view, std::string_view> kWords[] = {
         { "4ac", " 4 a c " },
         { "2a", " 2 a " },
         { "4a", " 4 a " },
-        { "·10⁻", " умножить на 10 в степени минус " },
-        { "·10", " умножить на 10 в степени " },
         { "·", " умножить на " },
         { "i√", " i корень из " },
         { "√", " корень из " },
@@ -47,6 +45,47 @@ constexpr std::pair<std::string_view, std::string_view> kWords[] = {
         { "⁶", "6" }, { "⁷", "7" }, { "⁸", "8" }, { "⁹", "9" },
         { "…", " и так далее" },
 };
+
+constexpr std::string_view kSuperscriptDigits[] = { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹" };
+
+// The digits of a power written in superscripts from at, as plain digits;
+// at moves past them. Empty where none stands there.
+std::string superscriptDigits(std::string_view text, std::size_t &at)
+{
+    std::string digits;
+    for (bool more = true; more;) {
+        more = false;
+        for (int d = 0; d < 10; ++d) {
+            const std::string_view digit = kSuperscriptDigits[d];
+            if (text.substr(at, digit.size()) == digit) {
+                digits += char('0' + d);
+                at += digit.size();
+                more = true;
+                break;
+            }
+        }
+    }
+    return digits;
+}
+
+// "·10⁻²¹" and "·10¹⁵" from at: a power of ten, whose exponent is read as a
+// number (its "²" is no square); at moves past it. False elsewhere.
+bool powerOfTen(std::string_view text, std::size_t &at, std::string &result)
+{
+    constexpr std::string_view times = "·10", minus = "⁻";
+    if (text.substr(at, times.size()) != times)
+        return false;
+    std::size_t next = at + times.size();
+    const bool negative = text.substr(next, minus.size()) == minus;
+    if (negative)
+        next += minus.size();
+    const std::string exponent = superscriptDigits(text, next);
+    if (exponent.empty())
+        return false;
+    result += " умножить на 10 в степени " + std::string(negative ? "минус " : "") + exponent + " ";
+    at = next;
+    return true;
+}
 
 std::string collapsedBlanks(const std::string &text)
 {
@@ -70,6 +109,8 @@ std::string Spoken(std::string_view text)
     std::string result;
     int equalsSeen = 0;
     for (std::size_t at = 0; at < text.size();) {
+        if (powerOfTen(text, at, result))
+            continue;
         bool replaced = false;
         for (const auto &[symbol, words] : kWords) {
             if (text.substr(at, symbol.size()) == symbol) {

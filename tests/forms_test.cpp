@@ -12,6 +12,7 @@
 #include "forms/guard.h"
 #include "forms/jpeg_frame.h"
 #include "forms/program_title.h"
+#include "forms/solution_window.h"
 #include "forms/spoken_outcome.h"
 #include "forms/utf8.h"
 
@@ -238,6 +239,53 @@ TEST(Forms, CentredOnScreen)
     // clang-format on
     for (const Case &c : cases)
         EXPECT_EQ(CentredOnScreen(c.frame, c.screen), c.placed);
+}
+
+TEST(Forms, BesideWindow)
+{
+    struct Case
+    {
+        Rect other, available, placed;
+    };
+    const Size frame { 640, 480 };
+    // clang-format off
+    const Case cases[] = {
+        { { 205, 125, 740, 230 }, { 0, 0, 1920, 1080 },     { 945, 125, 640, 480 } },   // right
+        { { 205, 125, 740, 230 }, { 0, 0, 1585, 605 },      { 945, 125, 640, 480 } },   // right, exactly to the edges
+        { { 700, 125, 740, 230 }, { 0, 0, 1440, 900 },      { 60, 125, 640, 480 } },    // left
+        { { 205, 125, 740, 230 }, { 0, 0, 1280, 1024 },     { 205, 355, 640, 480 } },   // below
+        { { 205, 600, 740, 230 }, { 0, 0, 1280, 1024 },     { 205, 120, 640, 480 } },   // above
+        { { 205, 125, 740, 230 }, { 0, 0, 1024, 768 },      { 384, 125, 640, 480 } },   // nowhere: kept on the screen
+        { { 205, 125, 740, 230 }, { 0, 0, 600, 400 },       { 0, 0, 640, 480 } },       // larger than the screen
+        { { 2125, 125, 740, 230 }, { 1920, 0, 1920, 1080 }, { 2865, 125, 640, 480 } },  // the second monitor
+        { { 1300, 40, 740, 230 }, { 0, 32, 2560, 1408 },    { 660, 40, 640, 480 } },    // left, under a top panel
+    };
+    // clang-format on
+    for (const Case &c : cases)
+        EXPECT_EQ(BesideWindow(c.other, frame, c.available), c.placed) << c.other.x << "," << c.other.y;
+}
+
+TEST(Forms, SolutionWindowLayout)
+{
+    using forms::solution_window::LaidOut;
+    struct Case
+    {
+        Size client;
+        Rect steps, copy, close;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { { 640, 480 },   { 8, 8, 624, 431 },   { 386, 447, 150, 25 }, { 542, 447, 90, 25 } },
+        { { 1000, 700 },  { 8, 8, 984, 651 },   { 746, 667, 150, 25 }, { 902, 667, 90, 25 } },
+        { { 100, 50 },    { 8, 8, 344, 151 },   { 106, 167, 150, 25 }, { 262, 167, 90, 25 } }, // as the smallest
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        const auto layout = LaidOut(c.client);
+        EXPECT_EQ(layout.steps, c.steps) << c.client.width;
+        EXPECT_EQ(layout.copyButton, c.copy) << c.client.width;
+        EXPECT_EQ(layout.closeButton, c.close) << c.client.width;
+    }
 }
 
 TEST(Forms, GuardReportsWhateverEscapesAHandler)

@@ -56,7 +56,7 @@ TEST(Steps, AsATeacherWritesThem)
           "x² − 3x + 2 = 0\n"
           "D = b² − 4ac = (−3)² − 4·1·2 = 9 − 8 = 1\n"
           "D > 0, уравнение имеет два корня.\n"
-          "x₁,₂ = (−b ± √D)/(2a) = (3 ± √1)/2\n"
+          "x₁,₂ = (−b ± √D)/(2a) = (3 ± √1)/2 = (3 ± 1)/2\n"
           "x₁ = (3 − 1)/2 = 1\n"
           "x₂ = (3 + 1)/2 = 2\n"
           "Проверка по теореме Виета: x₁ + x₂ = −b/a = 3, x₁·x₂ = c/a = 2.\n"
@@ -101,7 +101,7 @@ TEST(Steps, AsATeacherWritesThem)
           "−x² + 4x + 5 = 0\n"
           "D = b² − 4ac = 4² − 4·(−1)·5 = 16 + 20 = 36\n"
           "D > 0, уравнение имеет два корня.\n"
-          "x₁,₂ = (−b ± √D)/(2a) = (−4 ± √36)/(−2)\n"
+          "x₁,₂ = (−b ± √D)/(2a) = (−4 ± √36)/(−2) = (−4 ± 6)/(−2)\n"
           "x₁ = (−4 − 6)/(−2) = 5\n"
           "x₂ = (−4 + 6)/(−2) = −1\n"
           "b чётное: k = b/2 = 2, D₁ = k² − ac = 2² − (−1)·5 = 9\n"
@@ -246,6 +246,43 @@ TEST(Machine, IsTheRunThatFilledTheMainWindow)
     }
 }
 
+// The window follows every run that read three coefficients, failed ones
+// too, and keeps the last when a text is missing.
+TEST(Window, FollowsTheLastRunThatReadThreeCoefficients)
+{
+    LastSolution last;
+    ASSERT_EQ(last.Lines().size(), 1u);
+    EXPECT_EQ(last.Lines()[0].text, kInvitation);
+
+    const auto follow = [&last](const char *a, const char *b, const char *c) {
+        solver::SetDecimalSeparator(",");
+        Recorder run;
+        const solver::Solution solution = solver::Solve(a, b, c, run);
+        const bool followed = last.Follow(solution, run, ",");
+        solver::SetDecimalSeparator(".");
+        return followed;
+    };
+    ASSERT_TRUE(follow("1", "-3", "2"));
+    const std::vector<Line> lines = last.Lines();
+    const Explanation explanation = explained("1", "-3", "2");
+    EXPECT_EQ(joined(lines), PlainText(explanation));
+    EXPECT_EQ(lines.front().text, kStepsTitle);
+    EXPECT_EQ(lines[1].text, "x² − 3x + 2 = 0");
+    EXPECT_EQ(lines[explanation.steps.size() + 1].text, "");
+    EXPECT_EQ(lines[explanation.steps.size() + 2].text, kMachineTitle);
+    EXPECT_EQ(lines.size(), explanation.steps.size() + explanation.machine.size() + 3);
+    EXPECT_EQ(lines[2].spoken, Spoken(lines[2].text));
+
+    EXPECT_FALSE(follow("1", "", "2")); // nothing read: the steps stay
+    EXPECT_EQ(joined(last.Lines()), joined(lines));
+
+    ASSERT_TRUE(follow("0", "2", "4")); // read, then failed on a = 0
+    EXPECT_EQ(last.Lines()[1].text, "2x + 4 = 0");
+    ASSERT_TRUE(follow("1", "x", "2")); // failed on reading b
+    EXPECT_NE(joined(last.Lines()).find("x"), std::string::npos);
+    EXPECT_NE(joined(last.Lines()), joined(lines));
+}
+
 // Exact reading by the solver's grammar: the stored value is the nearest
 // extended value to the exact one.
 TEST(Exact, ReadsTheTypedTextExactly)
@@ -339,6 +376,11 @@ TEST(Spoken, FormulasReadAsWords)
               "x первое и второе равно минус b плюс-минус корень из D, делённое на 2 a, равно 7 плюс-минус "
               "корень из 31, делённое на 6");
     EXPECT_EQ(Spoken("a > 0: ветви параболы направлены вверх."), "a больше 0: ветви параболы направлены вверх.");
+    // A power's exponent is a number, its "²" no square; "·10" alone is a product.
+    EXPECT_EQ(Spoken("D = 3,38…·10⁻²¹; точно 0."),
+              "D равно 3,38 и так далее умножить на 10 в степени минус 21; точно 0.");
+    EXPECT_EQ(Spoken("x₁ ≈ 1·10²"), "x первое примерно 1 умножить на 10 в степени 2");
+    EXPECT_EQ(Spoken("4·1·10 = 40"), "4 умножить на 1 умножить на 10 равно 40");
 }
 
 // Never a hang: the explanation of any input the fields accept is quick.

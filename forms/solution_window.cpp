@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "forms/solution_window.h"
+
+#include <algorithm>
+
+namespace forms::solution_window {
+
+Layout LaidOut(Size client)
+{
+    constexpr int margin = 8, gap = 6, buttonHeight = 25, copyWidth = 150, closeWidth = 90;
+    const int width = std::max(client.width, kSmallestClientSize.width);
+    const int height = std::max(client.height, kSmallestClientSize.height);
+    const int buttonsTop = height - margin - buttonHeight;
+    const Rect close { width - margin - closeWidth, buttonsTop, closeWidth, buttonHeight };
+    const Rect copy { close.x - gap - copyWidth, buttonsTop, copyWidth, buttonHeight };
+    const Rect steps { margin, margin, width - 2 * margin, buttonsTop - 2 * margin };
+    return { steps, copy, close };
+}
+
+} // namespace forms::solution_window

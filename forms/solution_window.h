@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "forms/geometry.h"
+
+// The window «Решение и график», for every front end (see form1.h): its
+// texts, and where its controls stand at any size it is given.
+namespace forms::solution_window {
+
+inline constexpr const char *kCaption = "Решение и график";
+// The main window's context menu shows the key F2 beside the item; the
+// system menu's item opens a window, hence its ellipsis.
+inline constexpr const char *kMenuItem = "Решение и график";
+inline constexpr const char *kSystemMenuItem = "Решение и график…";
+inline constexpr const char *kCopyButton = "Копировать решение";
+inline constexpr const char *kCloseButton = "Закрыть";
+// The steps' text, as screen readers name it.
+inline constexpr const char *kStepsName = "Решение";
+
+// At 100 %; the window is resizable down to the smallest size.
+inline constexpr Size kClientSize { 640, 480 };
+inline constexpr Size kSmallestClientSize { 360, 200 };
+inline constexpr int kFontPixels = 13;
+
+struct Layout
+{
+    Rect steps, copyButton, closeButton;
+};
+
+// The steps fill the window above a row of buttons at its bottom right:
+//   LaidOut({640, 480}) -> steps {8, 8, 624, 431}, copy {386, 447, 150, 25},
+//                          close {542, 447, 90, 25}
+// A size below the smallest lays out as the smallest.
+Layout LaidOut(Size client);
+
+} // namespace forms::solution_window
