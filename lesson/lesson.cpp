@@ -197,10 +197,11 @@ private:
         } else {
             steps.push_back(line(w.Number(c) + " = 0 неверно: решений нет."));
         }
-        std::string why = "Программа находит корни делением на a, а при a = 0 делить нельзя";
+        const std::string why = "Программа находит корни делением на a, а при a = 0 делить нельзя.";
         if (solution.fault)
-            why += ": поэтому появилось сообщение «" + shownMessage(*solution.fault) + "»";
-        steps.push_back(line(why + "."));
+            steps.push_back(line(why + " Поэтому появилось сообщение об ошибке: «" + shownMessage(*solution.fault) + "»"));
+        else
+            steps.push_back(line(why));
     }
 
     void quadratic()
@@ -630,10 +631,10 @@ std::vector<Line> Document(const Explanation &explanation)
 {
     std::vector<Line> lines;
     lines.reserve(explanation.steps.size() + explanation.machine.size() + 3);
-    lines.push_back(line(std::string(kStepsTitle)));
+    lines.push_back({ std::string(kStepsTitle), std::string(kStepsTitle), true });
     lines.insert(lines.end(), explanation.steps.begin(), explanation.steps.end());
     lines.push_back({});
-    lines.push_back(line(std::string(kMachineTitle)));
+    lines.push_back({ std::string(kMachineTitle), std::string(kMachineTitle), true });
     lines.insert(lines.end(), explanation.machine.begin(), explanation.machine.end());
     return lines;
 }

@@ -23,6 +23,7 @@ struct Line
 {
     std::string text;
     std::string spoken;
+    bool title = false; // a section's title, shown as a heading
 };
 
 // Every operation of one run of the compute action, as solver::Solve tells

@@ -116,26 +116,26 @@ TEST(Steps, AsATeacherWritesThem)
           "2x + 3 = 0\n"
           "a = 0: уравнение не квадратное, а линейное: bx + c = 0.\n"
           "x = −c/b = (−3)/2 = −1,5\n"
-          "Программа находит корни делением на a, а при a = 0 делить нельзя: поэтому появилось "
-          "сообщение «Floating point division by zero.».\n" },
+          "Программа находит корни делением на a, а при a = 0 делить нельзя. Поэтому появилось "
+          "сообщение об ошибке: «Floating point division by zero.»\n" },
         { "0", "-2", "3",
           "−2x + 3 = 0\n"
           "a = 0: уравнение не квадратное, а линейное: bx + c = 0.\n"
           "x = −c/b = (−3)/(−2) = 1,5\n"
-          "Программа находит корни делением на a, а при a = 0 делить нельзя: поэтому появилось "
-          "сообщение «Invalid floating point operation.».\n" },
+          "Программа находит корни делением на a, а при a = 0 делить нельзя. Поэтому появилось "
+          "сообщение об ошибке: «Invalid floating point operation.»\n" },
         { "0", "0", "0",
           "0 = 0\n"
           "a = 0: уравнение не квадратное, а линейное: bx + c = 0.\n"
           "0 = 0: уравнению подходит любое x.\n"
-          "Программа находит корни делением на a, а при a = 0 делить нельзя: поэтому появилось "
-          "сообщение «Invalid floating point operation.».\n" },
+          "Программа находит корни делением на a, а при a = 0 делить нельзя. Поэтому появилось "
+          "сообщение об ошибке: «Invalid floating point operation.»\n" },
         { "0", "0", "5",
           "5 = 0\n"
           "a = 0: уравнение не квадратное, а линейное: bx + c = 0.\n"
           "5 = 0 неверно: решений нет.\n"
-          "Программа находит корни делением на a, а при a = 0 делить нельзя: поэтому появилось "
-          "сообщение «Invalid floating point operation.».\n" },
+          "Программа находит корни делением на a, а при a = 0 делить нельзя. Поэтому появилось "
+          "сообщение об ошибке: «Invalid floating point operation.»\n" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.a) + "; " + c.b + "; " + c.c);
@@ -267,9 +267,12 @@ TEST(Window, FollowsTheLastRunThatReadThreeCoefficients)
     const Explanation explanation = explained("1", "-3", "2");
     EXPECT_EQ(joined(lines), PlainText(explanation));
     EXPECT_EQ(lines.front().text, kStepsTitle);
+    EXPECT_TRUE(lines.front().title);
+    EXPECT_FALSE(lines[1].title);
     EXPECT_EQ(lines[1].text, "x² − 3x + 2 = 0");
     EXPECT_EQ(lines[explanation.steps.size() + 1].text, "");
     EXPECT_EQ(lines[explanation.steps.size() + 2].text, kMachineTitle);
+    EXPECT_TRUE(lines[explanation.steps.size() + 2].title);
     EXPECT_EQ(lines.size(), explanation.steps.size() + explanation.machine.size() + 3);
     EXPECT_EQ(lines[2].spoken, Spoken(lines[2].text));
 

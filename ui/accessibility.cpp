@@ -4,10 +4,15 @@
 
 #include "ui/accessibility.h"
 
+#include "ui/solution_window.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 
 namespace {
 
@@ -87,6 +92,99 @@ private:
     QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
 };
 
+// The steps of «Решение и график» as screen readers read them: the spoken
+// lines in the shown lines' places, the caret where the shown caret is
+// (TStepsView carries offsets between the two). Read-only: nothing to write.
+class AccessibleSteps : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit AccessibleSteps(TStepsView *steps)
+        : QAccessibleWidget(steps, QAccessible::EditableText)
+    { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State result = QAccessibleWidget::state();
+        result.readOnly = true;
+        result.multiLine = true;
+        result.selectableText = true;
+        return result;
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return steps()->SpokenText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(steps()->SpokenText().size()); }
+    int cursorPosition() const override { return steps()->SpokenOffset(steps()->textCursor().position()); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor cursor = steps()->textCursor();
+        cursor.setPosition(steps()->ShownOffset(position));
+        steps()->setTextCursor(cursor);
+    }
+    void selection(int index, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        const QTextCursor cursor = steps()->textCursor();
+        if (index == 0 && cursor.hasSelection()) {
+            *startOffset = steps()->SpokenOffset(cursor.selectionStart());
+            *endOffset = steps()->SpokenOffset(cursor.selectionEnd());
+        }
+    }
+    int selectionCount() const override { return steps()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override
+    {
+        QTextCursor cursor = steps()->textCursor();
+        cursor.clearSelection();
+        steps()->setTextCursor(cursor);
+    }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        QTextCursor cursor = steps()->textCursor();
+        cursor.setPosition(steps()->ShownOffset(startOffset));
+        cursor.setPosition(steps()->ShownOffset(endOffset), QTextCursor::KeepAnchor);
+        steps()->setTextCursor(cursor);
+    }
+    // The shown character's place stands for the spoken one's: a
+    // magnifier follows the line being read.
+    QRect characterRect(int offset) const override
+    {
+        QTextCursor cursor = steps()->textCursor();
+        cursor.setPosition(steps()->ShownOffset(offset));
+        const QRect rect = steps()->cursorRect(cursor);
+        return QRect(steps()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint local = steps()->viewport()->mapFromGlobal(point);
+        return steps()->SpokenOffset(steps()->cursorForPosition(local).position());
+    }
+    void scrollToSubstring(int startIndex, int) override
+    {
+        QTextCursor cursor = steps()->textCursor();
+        cursor.setPosition(steps()->ShownOffset(startIndex));
+        steps()->setTextCursor(cursor);
+        steps()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
+private:
+    TStepsView *steps() const { return static_cast<TStepsView *>(widget()); }
+};
+
 QAccessibleInterface *programInterface(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -98,6 +196,8 @@ QAccessibleInterface *programInterface(const QString &className, QObject *object
         return new AccessibleNotification(static_cast<QGroupBox *>(widget));
     if (className == u"TResultEdit")
         return new AccessibleReadOnlyField(static_cast<QLineEdit *>(widget));
+    if (className == u"TStepsView")
+        return new AccessibleSteps(static_cast<TStepsView *>(widget));
     if (className == u"TImage")
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;

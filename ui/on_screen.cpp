@@ -33,6 +33,18 @@ QRect KeptOnItsScreen(const QRect &frame)
     return screen ? KeptOnScreen(frame, screen->availableGeometry()) : frame;
 }
 
+QRect BesideWindowOnItsScreen(const QRect &other, const QSize &frame)
+{
+    const QScreen *screen = QGuiApplication::screenAt(other.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QRect(other.topRight() + QPoint(1, 0), frame);
+    const forms::Rect placed = forms::BesideWindow(toForms(other), { frame.width(), frame.height() },
+                                                   toForms(screen->availableGeometry()));
+    return QRect(placed.x, placed.y, placed.width, placed.height);
+}
+
 QMargins FrameMargins(const QWidget &window)
 {
     const QRect outer = window.frameGeometry(), inner = window.geometry();

@@ -23,6 +23,10 @@ QRect KeptOnScreen(const QRect &frame, const QRect &available);
 // them). The frame as it is when there is no screen at all.
 QRect KeptOnItsScreen(const QRect &frame);
 
+// Where a window's frame of the given size first stands beside another
+// window's frame (forms::BesideWindow), on the screen that one is on.
+QRect BesideWindowOnItsScreen(const QRect &other, const QSize &frame);
+
 // The window manager's frame around a top-level window, as Qt last knew it;
 // Qt keeps it while the window is hidden. None before the first showing.
 QMargins FrameMargins(const QWidget &window);

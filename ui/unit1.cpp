@@ -12,12 +12,15 @@
 
 #include "forms/coefficient_keys.h"
 #include "forms/form1.h"
+#include "forms/solution_window.h"
 #include "forms/spoken_outcome.h"
 
 #include "solver/decimal_separator.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace {
 
@@ -188,6 +191,10 @@ void TForm1::connectHandlers()
     connect(BitBtn2, &QPushButton::clicked, this, whenNotBlocked(this, [this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, whenNotBlocked(this, [this] { BitBtn3Click(); }));
     connect(BitBtn4, &QPushButton::clicked, this, whenNotBlocked(this, [this] { BitBtn4Click(); }));
+    m_openSolution = new QAction(QString::fromUtf8(forms::solution_window::kMenuItem), this);
+    m_openSolution->setShortcut(Qt::Key_F2);
+    connect(m_openSolution, &QAction::triggered, this, whenNotBlocked(this, [this] { OpenSolutionWindow(); }));
+    addAction(m_openSolution);
 }
 
 std::string TForm1::Edit1Text() const
@@ -237,7 +244,11 @@ void TForm1::Edit1KeyPress(QChar &key)
 
 void TForm1::BitBtn2Click()
 {
-    const solver::Solution solution = solver::SolveAndShow(*this);
+    lesson::Recorder run;
+    const solver::Solution solution = solver::SolveAndShow(*this, run);
+    // The steps are up to date before an error box opens over them.
+    if (m_lastSolution.Follow(solution, run, solver::DecimalSeparator()) && m_solutionWindow)
+        m_solutionWindow->ShowLines(m_lastSolution.Lines());
     solution.RaiseFault();
     // Reached only without an error: the error box speaks for itself.
     Announce(GroupBox3, QString::fromStdString(forms::SpokenOutcome(solution)));
@@ -252,6 +263,26 @@ void TForm1::BitBtn4Click()
     Label6->SetCaption("");
     Label7->SetCaption("");
     Label8->SetCaption("");
+}
+
+void TForm1::OpenSolutionWindow()
+{
+    if (!m_solutionWindow) {
+        m_solutionWindow = new TSolutionWindow(this);
+        m_solutionWindow->ShowLines(m_lastSolution.Lines());
+    }
+    m_solutionWindow->Open();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    RunGuarded([&] {
+        if (BlockedByModalWindow(this))
+            return;
+        QMenu menu(this);
+        menu.addAction(m_openSolution);
+        menu.exec(event->globalPos());
+    });
 }
 
 // Only the coefficient fields are watched.

@@ -5,10 +5,14 @@
 #pragma once
 
 #include "ui/controls.h"
+#include "ui/solution_window.h"
 #include "ui/unit2.h"
+
+#include "lesson/lesson.h"
 
 #include "solver/quadratic_solver.h"
 
+#include <QAction>
 #include <QWidget>
 
 #include <functional>
@@ -69,9 +73,19 @@ public:
     void BitBtn2Click();
     void BitBtn4Click();
 
+    // «Решение и график», by F2 or the context menu: made on the first
+    // opening, brought to the front on every other.
+    void OpenSolutionWindow();
+    // The window once it has been opened; none before.
+    TSolutionWindow *SolutionWindow() const { return m_solutionWindow; }
+    QAction *OpenSolutionAction() const { return m_openSolution; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // On the window's free area and its group boxes; the fields keep their
+    // own edit menu.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void createControls();
@@ -81,4 +95,7 @@ private:
     void pressForEnter(QWidget *focused);
 
     std::function<TAboutBox *()> m_aboutBox;
+    lesson::LastSolution m_lastSolution;
+    QAction *m_openSolution = nullptr;
+    TSolutionWindow *m_solutionWindow = nullptr;
 };

@@ -1,0 +1,345 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+// «Решение и график» driven as a person would, in a real X server with a
+// window manager: F2 and the context menu, Esc and «Закрыть», the modal
+// rule, the steps following Compute, the clipboard, and what a screen
+// reader reads.
+#include "expect_message_box.h"
+#include "show_active.h"
+
+#include "ui/application.h"
+#include "ui/on_screen.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+
+#include "forms/solution_window.h"
+#include "lesson/lesson.h"
+
+#include "solver/decimal_separator.h"
+#include "solver/extended_arithmetic.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString kCaption = QString::fromUtf8(forms::solution_window::kCaption);
+
+void typeInto(TEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    for (QChar ch : text)
+        QTest::keyClick(field, Qt::Key(ch.toUpper().unicode()), Qt::NoModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+}
+
+void compute(TForm1 *form, const QString &a, const QString &b, const QString &c)
+{
+    typeInto(form->Edit1, a);
+    typeInto(form->Edit2, b);
+    typeInto(form->Edit3, c);
+    QTest::keyClick(form->Edit3, Qt::Key_Return);
+}
+
+QString line(const TSolutionWindow *window, int number)
+{
+    return window->Steps->document()->findBlockByNumber(number).text();
+}
+
+int windowsTitled(const QString &title)
+{
+    int count = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        count += window->isVisible() && window->windowTitle() == title;
+    return count;
+}
+
+// The lesson's lines for a run, as the window should show them.
+QString expectedText(const char *a, const char *b, const char *c)
+{
+    lesson::Recorder run;
+    const solver::Solution solution = solver::Solve(a, b, c, run);
+    lesson::LastSolution last;
+    last.Follow(solution, run, solver::DecimalSeparator());
+    QStringList lines;
+    for (const lesson::Line &l : last.Lines())
+        lines << QString::fromStdString(l.text);
+    return lines.join(u'\n');
+}
+
+// The context menu a right click at point of widget opens: its actions'
+// texts, read while it is open, or nothing when no menu opens.
+QStringList contextMenuAt(QWidget *widget, QPoint point)
+{
+    QStringList texts;
+    QTimer::singleShot(200, [&texts] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                texts << action->text() + (action->shortcut().isEmpty() ? "" : "\t" + action->shortcut().toString());
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
+    QApplication::sendEvent(widget, &event);
+    QTest::qWait(300);
+    return texts;
+}
+
+} // namespace
+
+class SolutionWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void f2OpensItBesideTheMainWindowAndNeverASecond();
+    void contextMenuOnTheFreeAreaAndTheGroupBoxes();
+    void escAndCloseHideItWhereItWas();
+    void followsEveryComputeThatReadsThreeCoefficients();
+    void cannotOpenWhileAModalWindowIsOpen();
+    void copiesTheStepsAsPlainText();
+    void screenReadersReadTheLinesInWords();
+    void closesWithTheMainWindow();
+
+private:
+    TSolutionWindow *pressF2();
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TAboutBox> aboutBox;
+};
+
+void SolutionWindowTest::init()
+{
+    solver::SetDecimalSeparator(",");
+    aboutBox = std::make_unique<TAboutBox>();
+    form = std::make_unique<TForm1>();
+    form->SetAboutBox(aboutBox.get());
+    QVERIFY(ShowActive(form.get()));
+}
+
+void SolutionWindowTest::cleanup()
+{
+    form.reset();
+    aboutBox.reset();
+}
+
+TSolutionWindow *SolutionWindowTest::pressF2()
+{
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key_F2);
+    TSolutionWindow *window = form->SolutionWindow();
+    // Not qWaitForWindowActive: Qt takes a window for active while the
+    // window it is owned by is.
+    if (window && !QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000))
+        qWarning("«Решение и график» is not active");
+    return window;
+}
+
+void SolutionWindowTest::f2OpensItBesideTheMainWindowAndNeverASecond()
+{
+    QVERIFY(!form->SolutionWindow()); // nothing of it made before it opens
+    compute(form.get(), "1", "-3", "2");
+    TSolutionWindow *window = pressF2();
+    QVERIFY(window);
+    QVERIFY(window->isActiveWindow());
+    QCOMPARE(window->windowTitle(), kCaption);
+    QCOMPARE(QApplication::focusWidget(), window->Steps);
+    QCOMPARE(window->size(), QSize(640, 480));
+    QCOMPARE(line(window, 0), "Решение");
+    QCOMPARE(line(window, 1), "x² − 3x + 2 = 0");
+    QCOMPARE(line(window, 2), "D = b² − 4ac = (−3)² − 4·1·2 = 9 − 8 = 1");
+    QCOMPARE(window->Steps->toPlainText(), expectedText("1", "-3", "2"));
+
+    // Beside the main window as the shared rule places it, on its screen.
+    const QRect expected = BesideWindowOnItsScreen(form->frameGeometry(), window->frameGeometry().size());
+    QTRY_COMPARE(window->frameGeometry().topLeft(), expected.topLeft());
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(window->frameGeometry()));
+    QVERIFY(!window->frameGeometry().intersects(form->frameGeometry()) || expected == window->frameGeometry());
+
+    // F2 from the main window again brings the same window to the front.
+    QVERIFY(ShowActive(form.get()));
+    form->Edit1->setFocus();
+    QCOMPARE(pressF2(), window);
+    QTRY_VERIFY(window->isActiveWindow());
+    QCOMPARE(windowsTitled(kCaption), 1);
+}
+
+void SolutionWindowTest::contextMenuOnTheFreeAreaAndTheGroupBoxes()
+{
+    const QStringList ours { QString::fromUtf8(forms::solution_window::kMenuItem) + "\tF2" };
+    QCOMPARE(contextMenuAt(form.get(), QPoint(600, 190)), ours); // between the buttons
+    QCOMPARE(contextMenuAt(form->GroupBox1, QPoint(20, 80)), ours);
+    QCOMPARE(contextMenuAt(form->GroupBox3, QPoint(200, 100)), ours);
+    QCOMPARE(contextMenuAt(form->Label4, QPoint(2, 2)), ours); // a label is the box's
+    // The fields keep their edit menu, without the item.
+    const QStringList fieldMenu = contextMenuAt(form->Edit1, QPoint(5, 5));
+    QVERIFY(!fieldMenu.isEmpty());
+    QVERIFY(!fieldMenu.contains(ours.front()));
+
+    // The item opens the window.
+    QTimer::singleShot(200, [] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+            menu->actions().front()->trigger();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(600, 190), form->mapToGlobal(QPoint(600, 190)));
+    QApplication::sendEvent(form.get(), &event);
+    QTRY_VERIFY(form->SolutionWindow() && form->SolutionWindow()->isVisible());
+    QCOMPARE(line(form->SolutionWindow(), 0).toStdString(), std::string(lesson::kInvitation));
+}
+
+void SolutionWindowTest::escAndCloseHideItWhereItWas()
+{
+    TSolutionWindow *window = pressF2();
+    QVERIFY(window);
+    window->move(window->pos() + QPoint(-40, 30));
+    QTRY_VERIFY(window->isVisible());
+    QTest::qWait(200);
+    const QPoint moved = window->frameGeometry().topLeft();
+
+    QTest::keyClick(window->Steps, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+    QTRY_VERIFY(form->isActiveWindow());
+    QVERIFY(form->isVisible()); // Esc closes only this window
+
+    QCOMPARE(pressF2(), window);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), moved);
+    window->CloseButton->click();
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(form->isVisible());
+}
+
+void SolutionWindowTest::followsEveryComputeThatReadsThreeCoefficients()
+{
+    TSolutionWindow *window = pressF2();
+    QVERIFY(window);
+    QCOMPARE(line(window, 0).toStdString(), std::string(lesson::kInvitation));
+    QVERIFY(ShowActive(form.get()));
+    compute(form.get(), "1", "0,2", "0,01");
+    QCOMPARE(window->Steps->toPlainText(), expectedText("1", "0,2", "0,01"));
+    QVERIFY(window->Steps->toPlainText().contains("Округление изменило ответ"));
+
+    // A text missing: nothing read, the steps stay.
+    compute(form.get(), "1", "", "2");
+    QCOMPARE(window->Steps->toPlainText(), expectedText("1", "0,2", "0,01"));
+
+    // a = 0: the steps are there before the error box, and say why it came.
+    expectMessageBox([&] { compute(form.get(), "0", "2", "4"); },
+                     [&](QMessageBox *) {
+                         QCOMPARE(line(window, 1), "2x + 4 = 0");
+                     });
+    QVERIFY(window->Steps->toPlainText().contains("делением на a"));
+}
+
+void SolutionWindowTest::cannotOpenWhileAModalWindowIsOpen()
+{
+    // The statement dialog: F2 and the item do nothing under it.
+    bool tried = false;
+    QTimer::singleShot(300, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (dialog) {
+            QTest::keyClick(dialog, Qt::Key_F2);
+            form->OpenSolutionAction()->trigger(); // as a screen reader's action would
+            tried = true;
+            QTest::qWait(200);
+        }
+        aboutBox->done(0);
+    });
+    form->BitBtn3Click();
+    QVERIFY(tried);
+    QVERIFY(!form->SolutionWindow());
+
+    // The error box too.
+    expectMessageBox([&] { compute(form.get(), "0", "1", "1"); },
+                     [&](QMessageBox *box) {
+                         QTest::keyClick(box, Qt::Key_F2);
+                         form->OpenSolutionAction()->trigger();
+                     });
+    QTest::qWait(200);
+    QVERIFY(!form->SolutionWindow());
+
+    // Once they are closed, F2 works.
+    QVERIFY(ShowActive(form.get()));
+    QVERIFY(pressF2());
+}
+
+void SolutionWindowTest::copiesTheStepsAsPlainText()
+{
+    compute(form.get(), "2", "1", "-1,5");
+    TSolutionWindow *window = pressF2();
+    QVERIFY(window);
+    QGuiApplication::clipboard()->clear();
+    window->CopyButton->click();
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), expectedText("2", "1", "-1,5") + "\n");
+    QVERIFY(QGuiApplication::clipboard()->text().contains("(−1 ± √13)/4"));
+}
+
+// The accessible text is the steps in words, line for line, with the caret
+// on the line the shown caret is on.
+void SolutionWindowTest::screenReadersReadTheLinesInWords()
+{
+    compute(form.get(), "1", "-3", "2");
+    TSolutionWindow *window = pressF2();
+    QVERIFY(window);
+    QAccessibleInterface *steps = QAccessible::queryAccessibleInterface(window->Steps);
+    QVERIFY(steps);
+    QCOMPARE(steps->role(), QAccessible::EditableText);
+    QVERIFY(steps->state().readOnly);
+    QVERIFY(steps->state().multiLine);
+    QCOMPARE(steps->text(QAccessible::Name), "Решение");
+    QAccessibleTextInterface *text = steps->textInterface();
+    QVERIFY(text);
+    QVERIFY(!steps->editableTextInterface());
+
+    QTextCursor cursor = window->Steps->textCursor();
+    cursor.setPosition(window->Steps->document()->findBlockByNumber(2).position() + 4);
+    window->Steps->setTextCursor(cursor);
+    int start = 0, end = 0;
+    const QString spokenLine = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(spokenLine.trimmed(), "D равно b в квадрате минус 4 a c, равно минус 3 в квадрате минус 4 умножить на 1 "
+                                   "умножить на 2, равно 9 минус 8, равно 1");
+    const QString rootsLine = text->textAtOffset(end, QAccessible::LineBoundary, &start, &end);
+    QVERIFY2(rootsLine.startsWith("D больше 0"), qPrintable(rootsLine));
+
+    // Setting the caret from the screen reader's side moves the shown one.
+    text->setCursorPosition(start);
+    QCOMPARE(window->Steps->textCursor().blockNumber(), 3);
+    QCOMPARE(text->characterCount(), window->Steps->SpokenText().size());
+    // A plain line is the same in both.
+    QVERIFY(window->Steps->SpokenText().contains("Как считает программа"));
+}
+
+void SolutionWindowTest::closesWithTheMainWindow()
+{
+    QPointer<TSolutionWindow> window = pressF2();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    form->close(); // Exit, or the close box
+    form.reset();
+    QVERIFY(window.isNull());
+    QCOMPARE(windowsTitled(kCaption), 0);
+}
+
+int main(int argc, char *argv[])
+{
+    solver::SetArithmeticEnvironment();
+    TApplication application(argc, argv);
+    SolutionWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "solution_window_test.moc"

@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "ui/solution_window.h"
+
+#include "ui/controls.h"
+#include "ui/on_screen.h"
+#include "ui/report_error.h"
+
+#include "forms/form1.h"
+#include "forms/solution_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace window = forms::solution_window;
+
+namespace {
+
+QRect toQt(const forms::Rect &rect)
+{
+    return QRect(rect.x, rect.y, rect.width, rect.height);
+}
+
+} // namespace
+
+TStepsView::TStepsView(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    // Read-only, yet the caret moves and the text selects, by keyboard too.
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setAccessibleName(QString::fromUtf8(window::kStepsName));
+}
+
+void TStepsView::SetLines(const std::vector<lesson::Line> &lines)
+{
+    m_shown.clear();
+    m_spoken.clear();
+    m_shownStarts.clear();
+    m_spokenStarts.clear();
+    for (const lesson::Line &line : lines) {
+        if (!m_shownStarts.isEmpty()) {
+            m_shown += u'\n';
+            m_spoken += u'\n';
+        }
+        m_shownStarts.append(int(m_shown.size()));
+        m_spokenStarts.append(int(m_spoken.size()));
+        m_shown += QString::fromStdString(line.text);
+        m_spoken += QString::fromStdString(line.spoken);
+    }
+    setPlainText(m_shown);
+    QTextCharFormat heading;
+    heading.setFontWeight(QFont::Bold);
+    QTextBlock block = document()->firstBlock();
+    for (const lesson::Line &line : lines) {
+        if (line.title) {
+            QTextCursor cursor(block);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(heading);
+        }
+        block = block.next();
+    }
+}
+
+int TStepsView::carried(int offset, const QList<int> &fromStarts, const QList<int> &toStarts,
+                        int fromLength, int toLength)
+{
+    if (fromStarts.isEmpty())
+        return 0;
+    offset = std::clamp(offset, 0, fromLength);
+    const auto next = std::upper_bound(fromStarts.begin(), fromStarts.end(), offset);
+    const auto line = std::distance(fromStarts.begin(), next) - 1;
+    const int fromStart = fromStarts[line];
+    const bool last = line + 1 == fromStarts.size();
+    const int fromEnd = last ? fromLength : fromStarts[line + 1] - 1;
+    const int toStart = toStarts[line];
+    const int toEnd = last ? toLength : toStarts[line + 1] - 1;
+    if (fromEnd == fromStart)
+        return toStart;
+    return toStart
+            + int(qint64(offset - fromStart) * (toEnd - toStart) / (fromEnd - fromStart));
+}
+
+int TStepsView::SpokenOffset(int shownOffset) const
+{
+    return carried(shownOffset, m_shownStarts, m_spokenStarts, int(m_shown.size()),
+                   int(m_spoken.size()));
+}
+
+int TStepsView::ShownOffset(int spokenOffset) const
+{
+    return carried(spokenOffset, m_spokenStarts, m_shownStarts, int(m_spoken.size()),
+                   int(m_shown.size()));
+}
+
+TSolutionWindow::TSolutionWindow(QWidget *owner) : QWidget(owner, Qt::Window)
+{
+    setObjectName("SolutionWindow");
+    setWindowTitle(QString::fromUtf8(window::kCaption));
+    setFont(ProgramFont(forms::form1::kFontPixels));
+    setMinimumSize(window::kSmallestClientSize.width, window::kSmallestClientSize.height);
+    resize(window::kClientSize.width, window::kClientSize.height);
+
+    Steps = new TStepsView(this);
+    Steps->setObjectName("Steps");
+    Steps->setFont(ProgramFont(window::kFontPixels));
+    CopyButton = new QPushButton(QString::fromUtf8(window::kCopyButton), this);
+    CopyButton->setObjectName("CopyButton");
+    CloseButton = new QPushButton(QString::fromUtf8(window::kCloseButton), this);
+    CloseButton->setObjectName("CloseButton");
+    setTabOrder(Steps, CopyButton);
+    setTabOrder(CopyButton, CloseButton);
+
+    connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { copySolution(); }));
+    connect(CloseButton, &QPushButton::clicked, this, [this] { close(); });
+    auto *closeByEscape = new QAction(this);
+    closeByEscape->setShortcut(Qt::Key_Escape);
+    connect(closeByEscape, &QAction::triggered, this, [this] { close(); });
+    addAction(closeByEscape);
+}
+
+void TSolutionWindow::ShowLines(const std::vector<lesson::Line> &lines)
+{
+    Steps->SetLines(lines);
+}
+
+void TSolutionWindow::Open()
+{
+    if (!m_placed) {
+        // The window manager's frame is not known before the window first
+        // shows; the owner's, from the same manager, stands for it.
+        const QSize frame = size().grownBy(FrameMargins(*parentWidget()));
+        move(BesideWindowOnItsScreen(parentWidget()->frameGeometry(), frame).topLeft());
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+    Steps->setFocus();
+}
+
+void TSolutionWindow::copySolution()
+{
+    QGuiApplication::clipboard()->setText(Steps->toPlainText() + u'\n');
+}
+
+void TSolutionWindow::resizeEvent(QResizeEvent *event)
+{
+    const window::Layout layout = window::LaidOut({ event->size().width(), event->size().height() });
+    Steps->setGeometry(toQt(layout.steps));
+    CopyButton->setGeometry(toQt(layout.copyButton));
+    CloseButton->setGeometry(toQt(layout.closeButton));
+    QWidget::resizeEvent(event);
+}

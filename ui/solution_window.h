@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "lesson/lesson.h"
+
+#include <QList>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+// The steps of «Решение и график»: a read-only text whose caret moves, one
+// line a line of the lesson. Screen readers get the same lines in words
+// (lesson::Line::spoken): its accessible text is the spoken one, line for
+// line, and offsets are carried between the two by the line they are on.
+class TStepsView : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TStepsView(QWidget *parent = nullptr);
+
+    void SetLines(const std::vector<lesson::Line> &lines);
+
+    const QString &SpokenText() const { return m_spoken; }
+    // Shown offset -> spoken offset, and back: the same line, the column
+    // carried in proportion to the two lines' lengths.
+    //   "x² = 1" shown, "x в квадрате равно 1" spoken: 0 -> 0, 6 (its end) -> 20
+    int SpokenOffset(int shownOffset) const;
+    int ShownOffset(int spokenOffset) const;
+
+private:
+    static int carried(int offset, const QList<int> &fromStarts, const QList<int> &toStarts,
+                       int fromLength, int toLength);
+
+    QString m_shown, m_spoken;
+    QList<int> m_shownStarts, m_spokenStarts; // each line's first offset
+};
+
+// The window «Решение и график»: owned by the main window, modeless,
+// resizable; the steps, and the buttons «Копировать решение» and «Закрыть».
+// Esc closes it too. Closed, it is only hidden: it opens again where it was.
+class TSolutionWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TSolutionWindow(QWidget *owner);
+
+    void ShowLines(const std::vector<lesson::Line> &lines);
+    // Shows the window, beside its owner on the first opening, brings it to
+    // the front and gives it the focus.
+    void Open();
+
+    TStepsView *Steps;
+    QPushButton *CopyButton;
+    QPushButton *CloseButton;
+
+public Q_SLOTS:
+    // The steps, as plain text, on the clipboard.
+    void copySolution();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool m_placed = false;
+};
