@@ -24,6 +24,11 @@ inline constexpr const char *kStepsName = "Решение";
 inline constexpr Size kClientSize { 640, 480 };
 inline constexpr Size kSmallestClientSize { 360, 200 };
 inline constexpr int kFontPixels = 13;
+// The steps' font, the first of these a machine has (else the program's):
+// one with every character of the formulas. The program's own font has
+// no subscript digits (x₁), and GDI, unlike Qt, takes no missing character
+// from another font.
+inline constexpr const char *kStepsFontFamilies[] = { "Segoe UI", "DejaVu Sans" };
 
 struct Layout
 {

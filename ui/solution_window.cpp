@@ -112,7 +112,12 @@ TSolutionWindow::TSolutionWindow(QWidget *owner) : QWidget(owner, Qt::Window)
 
     Steps = new TStepsView(this);
     Steps->setObjectName("Steps");
-    Steps->setFont(ProgramFont(window::kFontPixels));
+    QFont stepsFont = ProgramFont(window::kFontPixels);
+    QStringList families;
+    for (const char *family : window::kStepsFontFamilies)
+        families << QString::fromUtf8(family);
+    stepsFont.setFamilies(families + ProgramFontFamilies());
+    Steps->setFont(stepsFont);
     CopyButton = new QPushButton(QString::fromUtf8(window::kCopyButton), this);
     CopyButton->setObjectName("CopyButton");
     CloseButton = new QPushButton(QString::fromUtf8(window::kCloseButton), this);

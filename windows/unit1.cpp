@@ -13,11 +13,13 @@
 
 #include "forms/access_keys.h"
 #include "forms/coefficient_keys.h"
+#include "forms/solution_window.h"
 #include "forms/spoken_outcome.h"
 
 #include "solver/decimal_separator.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 
@@ -32,6 +34,9 @@ constexpr UINT_PTR kFocusWatchId = 2;
 // set after whatever moved the focus (the dialog manager's Tab among them)
 // has finished with the buttons' styles.
 constexpr UINT kFocusMoved = WM_APP + 1;
+// The system menu's item: below 0xF000, its low four bits clear, as the
+// system's own commands leave them.
+constexpr UINT kSystemMenuSolution = 0x0010;
 
 // Upper case by Windows' rules, for every alphabet.
 wchar_t upperCase(wchar_t key)
@@ -101,12 +106,16 @@ TForm1::TForm1(HWND owner)
     m_window = CreateWindowExW(0, kWindowClass, win32::Wide(form1::kCaption).c_str(), style,
                                placed.x, placed.y, width, height, owner, nullptr,
                                GetModuleHandleW(nullptr), this);
+    ACCEL f2 { FVIRTKEY, VK_F2, idOpenSolution };
+    m_accelerators = CreateAcceleratorTableW(&f2, 1);
 }
 
 TForm1::~TForm1()
 {
     if (IsWindow(m_window))
         DestroyWindow(m_window);
+    if (m_accelerators)
+        DestroyAcceleratorTable(m_accelerators);
 }
 
 void TForm1::Show(int showCommand)
@@ -194,6 +203,37 @@ void TForm1::createControls()
 
     accessibility::SetName(Label4, form1::kFormulaSpoken);
     accessibility::MakeLiveRegion(GroupBox3);
+    addSystemMenuItem();
+}
+
+void TForm1::addSystemMenuItem()
+{
+    HMENU menu = GetSystemMenu(m_window, FALSE);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kSystemMenuSolution,
+                win32::Wide(forms::solution_window::kSystemMenuItem).c_str());
+}
+
+// On the free area, the group boxes, the labels and the buttons; the fields
+// show their own edit menu and never pass the message on. From the
+// keyboard (Shift+F10, the menu key) the menu opens at the focused control.
+void TForm1::showContextMenu(HWND clicked, LPARAM where)
+{
+    if (BlockedByModalWindow() || (clicked != m_window && !IsChild(m_window, clicked)))
+        return;
+    POINT at { GET_X_LPARAM(where), GET_Y_LPARAM(where) };
+    if (where == -1) {
+        RECT focused {};
+        GetWindowRect(GetFocus() ? GetFocus() : m_window, &focused);
+        at = { focused.left + 4, focused.bottom };
+    }
+    HMENU menu = CreatePopupMenu();
+    const std::wstring item = win32::Wide(forms::solution_window::kMenuItem) + L"\tF2";
+    AppendMenuW(menu, MF_STRING, idOpenSolution, item.c_str());
+    const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, m_window, nullptr);
+    DestroyMenu(menu);
+    if (chosen == idOpenSolution)
+        onCommand(idOpenSolution);
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -245,7 +285,14 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTINGCHANGE:
         ReadLocaleSettings();
         break;
+    case WM_CONTEXTMENU:
+        showContextMenu(reinterpret_cast<HWND>(wParam), lParam);
+        return 0;
     case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == kSystemMenuSolution) {
+            onCommand(idOpenSolution);
+            return 0;
+        }
         // The program is minimized as a whole, by its task bar's button.
         if ((wParam & 0xFFF0) == SC_MINIMIZE) {
             if (HWND owner = GetWindow(m_window, GW_OWNER)) {
@@ -309,6 +356,9 @@ void TForm1::onCommand(int id)
     case idBitBtn4:
         Guarded([this] { BitBtn4Click(); });
         break;
+    case idOpenSolution:
+        Guarded([this] { OpenSolutionWindow(); });
+        break;
     default: // IDCANCEL from Esc among them: the window has no cancel button
         break;
     }
@@ -316,6 +366,10 @@ void TForm1::onCommand(int id)
 
 bool TForm1::PreTranslateMessage(MSG &message)
 {
+    if (m_solutionWindow.PreTranslateMessage(message))
+        return true;
+    if (GetAncestor(message.hwnd, GA_ROOT) == m_window && TranslateAcceleratorW(m_window, m_accelerators, &message))
+        return true;
     if (message.message == WM_SYSCHAR && GetAncestor(message.hwnd, GA_ROOT) == m_window)
         return pressAccessKey(static_cast<wchar_t>(message.wParam));
     // Enter with Shift, Ctrl or Alt presses nothing.
@@ -384,10 +438,21 @@ void TForm1::SetLabel8Text(const std::string &text)
 
 void TForm1::BitBtn2Click()
 {
-    const solver::Solution solution = solver::SolveAndShow(*this);
+    lesson::Recorder run;
+    const solver::Solution solution = solver::SolveAndShow(*this, run);
+    // The steps are up to date before an error box opens over them.
+    if (m_lastSolution.Follow(solution, run, solver::DecimalSeparator()) && m_solutionWindow.Created())
+        m_solutionWindow.ShowLines(m_lastSolution.Lines());
     solution.RaiseFault();
     // Reached only without an error: the error box speaks for itself.
     accessibility::Announce(GroupBox3, forms::SpokenOutcome(solution));
+}
+
+void TForm1::OpenSolutionWindow()
+{
+    if (!m_solutionWindow.Created())
+        m_solutionWindow.ShowLines(m_lastSolution.Lines());
+    m_solutionWindow.Open(m_window);
 }
 
 void TForm1::BitBtn3Click()

@@ -4,8 +4,11 @@
 
 #pragma once
 
+#include "windows/solution_window.h"
 #include "windows/unit2.h"
 #include "windows/win32.h"
+
+#include "lesson/lesson.h"
 
 #include "forms/form1.h"
 #include "solver/quadratic_solver.h"
@@ -17,6 +20,7 @@ enum Form1ControlId : int {
     idEdit1 = 201, idEdit2, idEdit3, idEdit4,
     idLabel6 = 206, idLabel7, idLabel8, idGroupBox3,
     idBitBtn1 = 301, idBitBtn2, idBitBtn3, idBitBtn4,
+    idOpenSolution = 310, // F2, the context menu's item and the system menu's
 };
 
 // The main window "Задача 4", as the Linux program's (forms/form1.h): the
@@ -52,6 +56,11 @@ public:
     void BitBtn3Click();
     void BitBtn4Click();
 
+    // «Решение и график», by F2, the context menu or the system menu: made
+    // on the first opening, brought to the front on every other.
+    void OpenSolutionWindow();
+    TSolutionWindow &SolutionWindow() { return m_solutionWindow; }
+
     // For WindowProcedure (window_procedure.h).
     void Attach(HWND window) { m_window = window; }
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -66,6 +75,8 @@ private:
     bool pressAccessKey(wchar_t key);
     void giveFocusBack();
     void showDefaultButton();
+    void addSystemMenuItem();
+    void showContextMenu(HWND clicked, LPARAM where);
 
     HWND m_window = nullptr;
     HWND GroupBox1 = nullptr, GroupBox2 = nullptr, GroupBox3 = nullptr;
@@ -75,4 +86,7 @@ private:
     HWND BitBtn1 = nullptr, BitBtn2 = nullptr, BitBtn3 = nullptr, BitBtn4 = nullptr;
     HWND m_focusBeforeDeactivation = nullptr;
     TAboutBox m_aboutBox;
+    lesson::LastSolution m_lastSolution;
+    TSolutionWindow m_solutionWindow;
+    HACCEL m_accelerators = nullptr;
 };

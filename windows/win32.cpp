@@ -119,6 +119,25 @@ HFONT ProgramFont(int pixels, bool bold)
     return font;
 }
 
+HFONT FirstInstalledFont(std::initializer_list<const char *> families, int pixels)
+{
+    for (const char *family : families) {
+        const std::wstring name = Wide(family);
+        if (!fontInstalled(name.c_str()))
+            continue;
+        static std::map<std::pair<std::wstring, int>, HFONT> fonts;
+        const auto key = std::make_pair(name, pixels);
+        if (auto found = fonts.find(key); found != fonts.end())
+            return found->second;
+        HFONT font = CreateFontW(-Scaled(pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                 OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                                 DEFAULT_PITCH | FF_SWISS, name.c_str());
+        fonts.emplace(key, font);
+        return font;
+    }
+    return ProgramFont(pixels);
+}
+
 HWND CreateChild(HWND parent, const wchar_t *windowClass, const forms::form1::Control &control,
                  forms::Point origin, DWORD style, int id, HFONT font, DWORD extendedStyle)
 {

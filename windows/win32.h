@@ -18,6 +18,7 @@
 #include "forms/form1.h"
 #include "forms/geometry.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ void SetText(HWND window, std::string_view text);
 // fallbacks as on Linux (Liberation Sans, metric-compatible); pixels is the
 // designed character height at 96 dpi.
 HFONT ProgramFont(int pixels, bool bold = false);
+
+// The first of the families this machine has, at the designed pixel height;
+// the program's font when it has none of them.
+HFONT FirstInstalledFont(std::initializer_list<const char *> families, int pixels);
 
 // A designed control (forms/form1.h, forms/about_box.h) as a child window:
 // its caption and its place, offset by the designed origin of the panel or

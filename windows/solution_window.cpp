@@ -1,0 +1,246 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "windows/solution_window.h"
+
+#include "windows/accessibility.h"
+#include "windows/window_procedure.h"
+
+#include "forms/solution_window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+namespace window = forms::solution_window;
+
+constexpr wchar_t kWindowClass[] = L"TSolutionWindow";
+// A pop-up window with a caption and a sizing frame, which looks and
+// behaves as any overlapped one: Wine maps it as the main window's dialog,
+// which X window managers activate when it shows (an owned overlapped
+// window they leave behind the main window). No minimize box: the program
+// is minimized as a whole, from the main window or its task bar button.
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+constexpr UINT_PTR kStepsKeysId = 1;
+// Posted by Open (see there).
+constexpr UINT kActivate = WM_APP + 1;
+
+// Designed pixels back from the screen's.
+int unscaled(int pixels)
+{
+    return MulDiv(pixels, 96, win32::Scaled(96));
+}
+
+RECT outerRect(int clientWidth, int clientHeight)
+{
+    RECT outer { 0, 0, win32::Scaled(clientWidth), win32::Scaled(clientHeight) };
+    AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
+    return outer;
+}
+
+forms::Rect toForms(const RECT &r)
+{
+    return { r.left, r.top, r.right - r.left, r.bottom - r.top };
+}
+
+// A multi-line field wants every key of a dialog's (Tab and Esc among
+// them); the steps are only read, so Tab moves on and Esc closes the window.
+LRESULT CALLBACK stepsKeys(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_GETDLGCODE)
+        return DefSubclassProc(field, message, wParam, lParam) & ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
+    return DefSubclassProc(field, message, wParam, lParam);
+}
+
+HFONT stepsFont()
+{
+    const auto &families = window::kStepsFontFamilies;
+    return win32::FirstInstalledFont({ families[0], families[1] }, window::kFontPixels);
+}
+
+} // namespace
+
+TSolutionWindow::~TSolutionWindow()
+{
+    if (IsWindow(m_window))
+        DestroyWindow(m_window);
+}
+
+void TSolutionWindow::create(HWND owner)
+{
+    RegisterWindowClass<TSolutionWindow>(kWindowClass);
+    const RECT outer = outerRect(window::kClientSize.width, window::kClientSize.height);
+    CreateWindowExW(0, kWindowClass, win32::Wide(window::kCaption).c_str(), kStyle, 0, 0,
+                    outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
+                    GetModuleHandleW(nullptr), this);
+    placeBesideOwner();
+}
+
+void TSolutionWindow::createControls()
+{
+    const HFONT font = win32::ProgramFont(forms::form1::kFontPixels);
+    const auto child = [this](const wchar_t *windowClass, const char *text, DWORD style, int id,
+                              HFONT controlFont, DWORD extendedStyle = 0) {
+        HWND control = CreateWindowExW(extendedStyle, windowClass, win32::Wide(text).c_str(),
+                                       WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, m_window,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                       GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), FALSE);
+        return control;
+    };
+    Steps = child(L"EDIT", "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
+                  idSteps, stepsFont(), WS_EX_CLIENTEDGE);
+    CopyButton = child(L"BUTTON", window::kCopyButton, BS_PUSHBUTTON | WS_TABSTOP, idCopyButton, font);
+    CloseButton = child(L"BUTTON", window::kCloseButton, BS_PUSHBUTTON | WS_TABSTOP, idCloseButton, font);
+    SetWindowSubclass(Steps, stepsKeys, kStepsKeysId, 0);
+    accessibility::SetName(Steps, window::kStepsName);
+    layOut();
+}
+
+void TSolutionWindow::layOut()
+{
+    RECT client {};
+    GetClientRect(m_window, &client);
+    const window::Layout layout = window::LaidOut({ unscaled(client.right), unscaled(client.bottom) });
+    const auto place = [](HWND control, const forms::Rect &designed) {
+        const forms::Rect r = win32::Scaled(designed);
+        MoveWindow(control, r.x, r.y, r.width, r.height, TRUE);
+    };
+    place(Steps, layout.steps);
+    place(CopyButton, layout.copyButton);
+    place(CloseButton, layout.closeButton);
+}
+
+// Beside the owner, the main window, on its screen's free area.
+void TSolutionWindow::placeBesideOwner()
+{
+    HWND owner = GetWindow(m_window, GW_OWNER);
+    RECT ownerRect {}, own {};
+    GetWindowRect(owner, &ownerRect);
+    GetWindowRect(m_window, &own);
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const forms::Rect placed = forms::BesideWindow(toForms(ownerRect), { own.right - own.left, own.bottom - own.top },
+                                                   toForms(monitor.rcWork));
+    SetWindowPos(m_window, nullptr, placed.x, placed.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TSolutionWindow::Open(HWND owner)
+{
+    if (!m_window)
+        create(owner);
+    // Shown without the activation, which follows once the window is on
+    // the screen: activated while still being shown, Wine's X driver asks
+    // the window manager too early, and it keeps the focus where it was.
+    ShowWindow(m_window, IsIconic(m_window) ? SW_RESTORE : SW_SHOW);
+    PostMessageW(m_window, kActivate, 0, 0);
+}
+
+void TSolutionWindow::ShowLines(const std::vector<lesson::Line> &lines)
+{
+    std::string text;
+    for (const lesson::Line &line : lines)
+        text += line.text + "\r\n";
+    m_text = win32::Wide(text);
+    if (Steps)
+        SetWindowTextW(Steps, m_text.c_str());
+}
+
+void TSolutionWindow::CopySolution()
+{
+    if (!OpenClipboard(m_window))
+        return;
+    EmptyClipboard();
+    const std::size_t bytes = (m_text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(GlobalLock(memory), m_text.c_str(), bytes);
+        GlobalUnlock(memory);
+        if (!SetClipboardData(CF_UNICODETEXT, memory))
+            GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+bool TSolutionWindow::PreTranslateMessage(MSG &message)
+{
+    if (!m_window || GetAncestor(message.hwnd, GA_ROOT) != m_window)
+        return false;
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
+        PostMessageW(m_window, WM_CLOSE, 0, 0);
+        return true;
+    }
+    return IsDialogMessageW(m_window, &message) != FALSE;
+}
+
+LRESULT TSolutionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        createControls();
+        if (!m_text.empty())
+            SetWindowTextW(Steps, m_text.c_str());
+        return 0;
+    case kActivate:
+        SetActiveWindow(m_window);
+        SetForegroundWindow(m_window);
+        SetFocus(Steps);
+        return 0;
+    case WM_ACTIVATE:
+        // The steps have the focus whenever the window is active again.
+        if (LOWORD(wParam) != WA_INACTIVE && Steps)
+            SetFocus(Steps);
+        return 0;
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED && Steps)
+            layOut();
+        return 0;
+    case WM_GETMINMAXINFO: {
+        const RECT smallest = outerRect(window::kSmallestClientSize.width, window::kSmallestClientSize.height);
+        auto *limits = reinterpret_cast<MINMAXINFO *>(lParam);
+        limits->ptMinTrackSize = { smallest.right - smallest.left, smallest.bottom - smallest.top };
+        return 0;
+    }
+    case WM_COMMAND:
+        if (LOWORD(wParam) == idCopyButton)
+            CopySolution();
+        else if (LOWORD(wParam) == idCloseButton || LOWORD(wParam) == IDCANCEL)
+            PostMessageW(m_window, WM_CLOSE, 0, 0);
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        // A read-only field is drawn as a static one, greyed; the steps are
+        // for reading, on the window colour.
+        if (reinterpret_cast<HWND>(lParam) == Steps) {
+            SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
+            SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+        }
+        break;
+    case WM_CLOSE: {
+        // Hidden, not destroyed: it opens again where it stood. The owner
+        // takes the activation back, as after any owned window.
+        HWND owner = GetWindow(m_window, GW_OWNER);
+        ShowWindow(m_window, SW_HIDE);
+        if (owner)
+            SetActiveWindow(owner);
+        return 0;
+    }
+    case WM_DESTROY:
+        if (Steps)
+            accessibility::Forget(Steps);
+        return 0;
+    case WM_NCDESTROY: {
+        const LRESULT result = DefWindowProcW(m_window, message, wParam, lParam);
+        m_window = nullptr;
+        Steps = CopyButton = CloseButton = nullptr;
+        return result;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(m_window, message, wParam, lParam);
+}

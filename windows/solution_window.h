@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "windows/win32.h"
+
+#include "lesson/lesson.h"
+
+#include <string>
+#include <vector>
+
+// The controls' identifiers, which a test's probe reads them by.
+enum SolutionWindowControlId : int {
+    idSteps = 401, idCopyButton, idCloseButton,
+};
+
+// The window «Решение и график», as the Linux program's
+// (forms/solution_window.h): owned by the main window, modeless, resizable;
+// the steps in a read-only multi-line field whose caret moves, and the
+// buttons «Копировать решение» and «Закрыть». Esc closes it too. Closed, it
+// is only hidden: it opens again where it was.
+class TSolutionWindow
+{
+public:
+    TSolutionWindow() = default;
+    ~TSolutionWindow();
+    TSolutionWindow(const TSolutionWindow &) = delete;
+    TSolutionWindow &operator=(const TSolutionWindow &) = delete;
+
+    HWND Handle() const { return m_window; }
+    bool Created() const { return m_window != nullptr; }
+
+    // Made on the first call, owned by owner, and placed beside it; shown,
+    // brought to the front and given the focus on every call.
+    void Open(HWND owner);
+    void ShowLines(const std::vector<lesson::Line> &lines);
+
+    // Tab among the controls and Esc, for a message to this window. True
+    // when it was handled.
+    bool PreTranslateMessage(MSG &message);
+
+    // The steps, as plain text, on the clipboard (CF_UNICODETEXT).
+    void CopySolution();
+
+    // For WindowProcedure (window_procedure.h).
+    void Attach(HWND window) { m_window = window; }
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    void create(HWND owner);
+    void createControls();
+    void layOut();
+    void placeBesideOwner();
+
+    HWND m_window = nullptr;
+    HWND Steps = nullptr, CopyButton = nullptr, CloseButton = nullptr;
+    std::wstring m_text; // the steps, lines ending in CR LF
+};
