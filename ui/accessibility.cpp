@@ -14,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace {
 
 // A group box that speaks: named by its title, as Qt names a group box.
@@ -123,6 +125,44 @@ public:
         return steps()->SpokenText().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return int(steps()->SpokenText().size()); }
+
+    // A line is a line of the lesson, up to and with its line feed (Qt's
+    // own helper would take a line as the text between two places where
+    // it may wrap).
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                         int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        return lineAt(offset, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                             int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+        int start = 0, end = 0;
+        lineAt(offset, &start, &end);
+        if (start == 0) {
+            *startOffset = *endOffset = -1;
+            return QString();
+        }
+        return lineAt(start - 1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                            int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+        int start = 0, end = 0;
+        lineAt(offset, &start, &end);
+        if (end >= characterCount()) {
+            *startOffset = *endOffset = -1;
+            return QString();
+        }
+        return lineAt(end, startOffset, endOffset);
+    }
+
     int cursorPosition() const override { return steps()->SpokenOffset(steps()->textCursor().position()); }
     void setCursorPosition(int position) override
     {
@@ -175,14 +215,29 @@ public:
         steps()->setTextCursor(cursor);
         steps()->ensureCursorVisible();
     }
-    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    QString attributes(int, int *startOffset, int *endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        // One run without attributes over the whole text: Orca speaks a
+        // line run by run, and empty runs would cost it the line's last character.
+        *startOffset = 0;
+        *endOffset = characterCount();
         return QString();
     }
 
 private:
     TStepsView *steps() const { return static_cast<TStepsView *>(widget()); }
+
+    QString lineAt(int offset, int *startOffset, int *endOffset) const
+    {
+        const QString &text = steps()->SpokenText();
+        offset = std::clamp(offset, 0, int(text.size()));
+        const int start = offset == 0 ? 0 : int(text.lastIndexOf(u'\n', offset - 1)) + 1;
+        const qsizetype feed = text.indexOf(u'\n', offset);
+        const int end = feed < 0 ? int(text.size()) : int(feed) + 1;
+        *startOffset = start;
+        *endOffset = end;
+        return text.mid(start, end - start);
+    }
 };
 
 QAccessibleInterface *programInterface(const QString &className, QObject *object)

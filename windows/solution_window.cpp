@@ -4,7 +4,6 @@
 
 #include "windows/solution_window.h"
 
-#include "windows/accessibility.h"
 #include "windows/window_procedure.h"
 
 #include "forms/solution_window.h"
@@ -92,12 +91,15 @@ void TSolutionWindow::createControls()
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), FALSE);
         return control;
     };
+    // Screen readers name a field by the static text before it, shown or
+    // not: the steps' name, which the window shows as their first line.
+    CreateWindowExW(0, L"STATIC", win32::Wide(window::kStepsName).c_str(), WS_CHILD | SS_LEFT | SS_NOPREFIX,
+                    0, 0, 0, 0, m_window, nullptr, GetModuleHandleW(nullptr), nullptr);
     Steps = child(L"EDIT", "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
                   idSteps, stepsFont(), WS_EX_CLIENTEDGE);
     CopyButton = child(L"BUTTON", window::kCopyButton, BS_PUSHBUTTON | WS_TABSTOP, idCopyButton, font);
     CloseButton = child(L"BUTTON", window::kCloseButton, BS_PUSHBUTTON | WS_TABSTOP, idCloseButton, font);
     SetWindowSubclass(Steps, stepsKeys, kStepsKeysId, 0);
-    accessibility::SetName(Steps, window::kStepsName);
     layOut();
 }
 
@@ -229,10 +231,6 @@ LRESULT TSolutionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
             SetActiveWindow(owner);
         return 0;
     }
-    case WM_DESTROY:
-        if (Steps)
-            accessibility::Forget(Steps);
-        return 0;
     case WM_NCDESTROY: {
         const LRESULT result = DefWindowProcW(m_window, message, wParam, lParam);
         m_window = nullptr;

@@ -147,6 +147,30 @@ mark
 xdotool key Return
 expect_speech "the same computation again" 'D = 1,0000'
 
+# «Решение и график» by F2, read line by line with the arrow keys: the
+# formulas in words. Esc goes back to the main window.
+sleep 0.5
+mark
+xdotool key F2
+expect_speech "F2 opens «Решение и график»" 'Решение и график'
+sleep 1
+mark
+xdotool key Down
+expect_speech "the equation's line" 'x в квадрате минус 3x плюс 2 равно 0'
+mark
+xdotool key Down
+expect_speech "the discriminant's line" 'D равно b в квадрате минус 4 a c, равно минус 3 в квадрате'
+mark
+xdotool key Down
+sleep 0.3
+xdotool key Down
+expect_speech "the roots' line" 'x первое и второе равно минус b плюс-минус корень из D'
+sleep 0.5
+mark
+xdotool key Escape
+expect_speech "Esc back to the main window" 'Задача 4'
+sleep 1
+
 # The fields emptied by Clear, then Enter in field a: which coefficients
 # are missing. (Enter on the focused Clear button would clear again.)
 xdotool mousemove --window "$window" 284 182 click 1
@@ -172,6 +196,13 @@ xdotool key Return
 # events of two windows in one burst can cost the second its announcement.
 expect_speech "the main window again after OK" 'Задача 4'
 sleep 1
+# The steps followed that computation in the hidden window without a word:
+# the error box was the only announcement.
+if grep 'SPEECH OUTPUT' "$log" | grep -q 'x плюс 1 равно 0'; then
+    echo "FAILED: the steps of a computation were spoken without being asked for" >&2
+    exit 1
+fi
+echo "ok: the steps are not announced after Compute"
 
 # The statement dialog, opened as a blind student would, with its access key
 # Alt+У. (Orca does not announce a window that a mouse click brought up.)

@@ -319,6 +319,13 @@ void SolutionWindowTest::screenReadersReadTheLinesInWords()
     text->setCursorPosition(start);
     QCOMPARE(window->Steps->textCursor().blockNumber(), 3);
     QCOMPARE(text->characterCount(), window->Steps->SpokenText().size());
+    // Whole lines, each with its line feed, as Orca reads them with the arrow keys.
+    const int equation = window->Steps->SpokenOffset(window->Steps->document()->findBlockByNumber(1).position());
+    QCOMPARE(text->textAtOffset(equation, QAccessible::LineBoundary, &start, &end),
+             "x в квадрате минус 3x плюс 2 равно 0\n");
+    QCOMPARE(text->textBeforeOffset(equation, QAccessible::LineBoundary, &start, &end), "Решение\n");
+    QCOMPARE(text->textAfterOffset(equation + 3, QAccessible::LineBoundary, &start, &end).left(9), "D равно b");
+
     // A plain line is the same in both.
     QVERIFY(window->Steps->SpokenText().contains("Как считает программа"));
 }

@@ -82,3 +82,32 @@ TEST_F(Form1Test, ClearEmptiesEveryFieldAndLabel)
     for (int id : { idEdit1, idEdit2, idEdit3, idEdit4, idLabel6, idLabel7, idLabel8 })
         EXPECT_EQ(text(id), "") << id;
 }
+
+// The system menu's last item opens «Решение и график», with the steps of
+// the last computation; a second time it is the same window.
+TEST_F(Form1Test, SystemMenuOpensTheSolutionWindow)
+{
+    HMENU menu = GetSystemMenu(m_form.Handle(), FALSE);
+    const int count = GetMenuItemCount(menu);
+    ASSERT_GE(count, 2);
+    wchar_t item[64] {};
+    GetMenuStringW(menu, static_cast<UINT>(count - 1), item, 64, MF_BYPOSITION);
+    EXPECT_EQ(win32::Utf8(item), "Решение и график…");
+    EXPECT_EQ(GetMenuState(menu, static_cast<UINT>(count - 2), MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+
+    type(idEdit1, L"1");
+    type(idEdit2, L"-3");
+    type(idEdit3, L"2");
+    press(idBitBtn2);
+    EXPECT_FALSE(m_form.SolutionWindow().Created());
+    SendMessageW(m_form.Handle(), WM_SYSCOMMAND, GetMenuItemID(menu, count - 1), 0);
+    HWND window = m_form.SolutionWindow().Handle();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(GetWindow(window, GW_OWNER), m_form.Handle());
+    EXPECT_EQ(win32::WindowText(window), "Решение и график");
+    const std::string steps = win32::WindowText(GetDlgItem(window, idSteps));
+    EXPECT_EQ(steps.substr(0, steps.find("\r\n", steps.find("\r\n") + 2)), "Решение\r\nx² − 3x + 2 = 0");
+    SendMessageW(m_form.Handle(), WM_SYSCOMMAND, GetMenuItemID(menu, count - 1), 0);
+    EXPECT_EQ(m_form.SolutionWindow().Handle(), window);
+}

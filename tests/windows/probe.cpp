@@ -14,6 +14,10 @@
 //   probe press TITLE ID   presses its button ID by a message, as another
 //                          program or an assistive tool can
 //   probe set TITLE ID TEXT   replaces the text of its control ID, as a paste does
+//   probe text TITLE ID    prints the whole text of its control ID, lines ending in LF
+//   probe system-command TITLE N   chooses item N of its system menu, as a click does
+//   probe clipboard TITLE  prints the clipboard's text (CF_UNICODETEXT), lines ending
+//                          in LF, once the window TITLE shows
 //   probe accessible TITLE   prints what a screen reader reads of each control
 //                          through oleacc (MSAA):
 //                          "identifier<TAB>role<TAB>name<TAB>access key<TAB>description"
@@ -187,7 +191,7 @@ HWND taskBarButton(HWND window)
 
 int usage()
 {
-    std::fputs("usage: probe wait|gone|texts|message|rect|client|close|accessible|focus|state|task-button|minimize TITLE | press|default TITLE ID | live-events TITLE SECONDS | set TITLE ID TEXT\n", stderr);
+    std::fputs("usage: probe wait|gone|texts|message|rect|client|close|accessible|focus|state|task-button|minimize TITLE | press|default|text|system-command TITLE ID | clipboard TITLE | live-events TITLE SECONDS | set TITLE ID TEXT\n", stderr);
     return 2;
 }
 
@@ -273,6 +277,23 @@ int wmain(int argc, wchar_t **argv)
         DWORD_PTR ignored = 0;
         SendMessageTimeoutW(GetDlgItem(window, _wtoi(argv[3])), WM_SETTEXT, 0,
                             reinterpret_cast<LPARAM>(argv[4]), SMTO_ABORTIFHUNG, 5000, &ignored);
+    } else if (command == L"text" && argc == 4) {
+        std::string text = textOf(GetDlgItem(window, _wtoi(argv[3])));
+        std::erase(text, '\r');
+        print(text);
+    } else if (command == L"system-command" && argc == 4) {
+        PostMessageW(window, WM_SYSCOMMAND, static_cast<WPARAM>(_wtoi(argv[3])), 0);
+    } else if (command == L"clipboard") {
+        std::string text;
+        if (OpenClipboard(nullptr)) {
+            if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+                text = win32::Utf8(static_cast<const wchar_t *>(GlobalLock(data)));
+                GlobalUnlock(data);
+            }
+            CloseClipboard();
+        }
+        std::erase(text, '\r');
+        print(text);
     } else if (command == L"default" && argc == 4) {
         // Whether the button shows the default frame.
         const LONG_PTR style = GetWindowLongPtrW(GetDlgItem(window, _wtoi(argv[3])), GWL_STYLE);

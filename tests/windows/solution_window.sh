@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
+# «Решение и график» of the Windows program under Wine, opened and closed
+# with the keyboard and the mouse as a person would, read back through the
+# probe:
+#   solution_window.sh quadratic.exe probe.exe
+# (inside an X server with a window manager, and with-wine.sh --prefix run
+# in a Russian locale)
+set -euo pipefail
+program=$1
+probe_exe=$2
+probe() { wine "$probe_exe" "$@"; }
+: "${WINEPREFIX:?run inside with-wine.sh --prefix}"
+
+. "$(dirname "$0")/../checks.sh"
+readonly main='Задача 4' solution='Решение и график'
+steps() { probe text "$solution" 401; }
+steps_line() { steps | sed -n "$1p"; }
+state() { probe state "$solution" | tr -d '\r'; }
+x_active() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+wait_for_state() { # wait_for_state STATE: up to 5 s
+    for _ in $(seq 50); do
+        [[ $(state) == "$1" ]] && return 0
+        sleep 0.1
+    done
+}
+activate_main() {
+    xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+    sleep 0.4
+}
+
+setxkbmap ru
+wine "$program" &
+program_pid=$!
+probe wait "$main"
+main_window=$(xdotool search --sync --onlyvisible --name "^$main\$" | head -n1)
+activate_main
+
+check "nothing of the window before it first opens" "$(state)" "none"
+type_coefficients 1 -3 2
+sleep 0.5
+
+# F2: beside the main window, active, the focus on the steps.
+xdotool key F2
+probe wait "$solution"
+wait_for_state "shown normal active"
+check "F2 opens it, active" "$(state)" "shown normal active"
+check "X activates it too" "$(x_active)" "$solution"
+check "the focus on the steps" "$(probe focus "$solution" | tr -d '\r')" 401
+read -r main_x main_y main_width _ < <(probe rect "$main")
+read -r x y width height < <(probe rect "$solution")
+check "to the right of the main window" "$x" "$((main_x + main_width))"
+check "level with its top" "$y" "$main_y"
+check "about 640 × 480" "$(probe client "$solution" | tr -d '\r')" "640 480"
+check "the title of the steps" "$(steps_line 1)" "Решение"
+check "the equation" "$(steps_line 2)" "x² − 3x + 2 = 0"
+check "the discriminant worked through" "$(steps_line 3)" "D = b² − 4ac = (−3)² − 4·1·2 = 9 − 8 = 1"
+check "the main window's digits" "$(steps | grep -c '^Главное окно: D = 1,0000; x1 = 1,0000; x2 = 2,0000.$')" 1
+check "what a screen reader names the steps" \
+    "$(probe accessible "$solution" | tr -d '\r' | awk -F'\t' '$1 == 401 { print $3 }')" "Решение"
+
+# The caret moves in the read-only steps; Tab goes on to the buttons.
+xdotool key ctrl+End
+xdotool type 'x'
+sleep 0.3
+check "the steps are read-only" "$(steps_line 2)" "x² − 3x + 2 = 0"
+xdotool key Tab
+sleep 0.3
+check "Tab from the steps to «Копировать решение»" "$(probe focus "$solution" | tr -d '\r')" 402
+
+# «Копировать решение»: the steps as plain text.
+xdotool key space
+sleep 0.5
+check "the clipboard holds the steps" "$(probe clipboard "$solution")" "$(steps)"
+
+# F2 again from the main window: the same window to the front, never a second.
+activate_main
+xdotool key F2
+wait_for_state "shown normal active"
+check "F2 brings it back to the front" "$(state)" "shown normal active"
+check "one window only" "$(windows_titled "$solution")" 1
+
+# Moved, closed by Esc, opened where it stood.
+xdotool getactivewindow windowmove --sync $((x + 30)) $((y + 40)) 2>/dev/null || true
+sleep 0.5
+read -r moved_x moved_y _ < <(probe rect "$solution")
+xdotool key Escape
+probe gone "$solution"
+check "Esc hides it" "$(state)" "hidden normal inactive"
+sleep 0.3
+check "the main window active again" "$(x_active)" "$main"
+
+# Each Compute that reads three coefficients is followed, a failed one too,
+# before its error box shows.
+xdotool key shift+Tab shift+Tab # from c to a, its text selected
+sleep 0.3
+xdotool type --delay 60 -- 0
+xdotool key Return
+probe wait quadratic
+check "the error box for a = 0" "$(probe message quadratic | tr -d '\r')" "Invalid floating point operation."
+
+# While the error box is open, F2 does nothing.
+xdotool key F2
+sleep 0.7
+check "F2 under the error box opens nothing" "$(state)" "hidden normal inactive"
+xdotool key Return
+probe gone quadratic
+sleep 0.3
+
+# The system menu's item, chosen as a click on it does. (Under X the window
+# manager draws the title bar, and its own menu in place of Windows' system
+# menu; windows_form1_tests reads the item itself.)
+activate_main
+probe system-command "$main" 16
+wait_for_state "shown normal active"
+check "the system menu's item opens it" "$(state)" "shown normal active"
+read -r x y _ < <(probe rect "$solution")
+check "where it stood" "$x $y" "$moved_x $moved_y"
+check "the steps of the failed run" "$(steps_line 2)" "−3x + 2 = 0"
+check "why the error box came" "$(steps | grep -c 'Поэтому появилось сообщение об ошибке: «Invalid floating point operation.»')" 1
+
+# «Закрыть».
+xdotool key Tab Tab
+sleep 0.3
+check "Tab to «Закрыть»" "$(probe focus "$solution" | tr -d '\r')" 403
+xdotool key space
+probe gone "$solution"
+check "«Закрыть» hides it" "$(state)" "hidden normal inactive"
+
+# The context menu on the free area between the buttons.
+activate_main
+read -r main_x main_y _ < <(probe rect "$main")
+xdotool mousemove $((main_x + 600)) $((main_y + 210)) click 3
+sleep 0.7
+xdotool key Down Return
+wait_for_state "shown normal active"
+check "the context menu's item opens it" "$(state)" "shown normal active"
+
+# While the statement dialog is open, F2 does nothing.
+xdotool key Escape
+probe gone "$solution"
+activate_main
+xdotool key alt+Cyrillic_u
+probe wait 'Условие задачи'
+xdotool key F2
+sleep 0.7
+check "F2 under the statement dialog opens nothing" "$(state)" "hidden normal inactive"
+xdotool key Return
+probe gone 'Условие задачи'
+
+# It closes with the main window.
+activate_main
+xdotool key F2
+wait_for_state "shown normal active"
+activate_main
+xdotool key alt+F4
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+check "the program ends with the main window" "$(kill -0 "$program_pid" 2>/dev/null && echo running || echo ended)" ended
+check "and the window with it" "$(windows_titled "$solution")" 0
+
+end_of_checks
