@@ -36,5 +36,11 @@ BENCHMARK_CAPTURE(Explanation, forty_digits, "1234567890123456789012345678901234
 BENCHMARK_CAPTURE(Explanation, tiny_a, "1e-4900", "1", "1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Explanation, huge_b, "1", "-1e4000", "1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Explanation, thousands_of_digits, std::string(4900, '7'), "1", "1")->Unit(benchmark::kMillisecond);
+// Exponents far apart: an exact D, b² − 4ac, of tens of thousands of bits.
+BENCHMARK_CAPTURE(Explanation, exponents_apart, "1.2345678901234567890123456789e-2400", "-9.87654321987654321e2400",
+                  "3.3333333333333333333e-2400")
+        ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Explanation, both_ends, "1e-4900", "-9.87654321987654321e4900", "3e-4900")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Explanation, both_ends_no_roots, "1.5e-4900", "1e-4000", "3.7e4900")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

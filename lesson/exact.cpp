@@ -4,6 +4,8 @@
 
 #include "lesson/exact.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -72,18 +74,24 @@ long long leadingPower(const Rational &positive)
     return power;
 }
 
-// round(x) for a non-negative rational, ties away from zero.
-Integer rounded(const Rational &x)
-{
-    const Integer &p = numerator(x);
-    const Integer &q = denominator(x);
-    return (2 * p + q) / (2 * q);
-}
-
 Rational scaledByTen(const Rational &x, long long power)
 {
     return power >= 0 ? x * Rational(powerOfTen(static_cast<unsigned>(power)))
                       : x / Rational(powerOfTen(static_cast<unsigned>(-power)));
+}
+
+// x·10^power as an unreduced fraction n/d of integers: a Rational would
+// reduce it, a greatest common divisor of numbers of thousands of digits
+// for values near the format's ends, where only the quotient is wanted.
+struct Scaled
+{
+    Integer n, d;
+};
+Scaled scaledFraction(const Rational &x, long long power)
+{
+    if (power >= 0)
+        return { numerator(x) * powerOfTen(static_cast<unsigned>(power)), denominator(x) };
+    return { numerator(x), denominator(x) * powerOfTen(static_cast<unsigned>(-power)) };
 }
 
 bool onlyTwosAndFives(Integer n, unsigned &twos, unsigned &fives)
@@ -184,9 +192,9 @@ Rational ExactValue(solver::Extended value)
 std::string NumberText(const Rational &value, std::string_view separator)
 {
     const std::string sign = value < 0 ? std::string(kMinus) : "";
-    const Rational magnitude = value < 0 ? Rational(-value) : value;
-    const Integer &p = numerator(magnitude);
-    const Integer &q = denominator(magnitude);
+    // The parts themselves: a negated Rational would be reduced anew.
+    const Integer p = abs(numerator(value));
+    const Integer &q = denominator(value);
     // Surely longer than 30 digits (a part of 10³⁰ or more): shortened
     // without writing it out first.
     static const Integer kLong = powerOfTen(30);
@@ -207,14 +215,69 @@ std::string NumberText(const Rational &value, std::string_view separator)
     return sign + text;
 }
 
+namespace {
+
+// A value's magnitude as p/q·2^twos with p and q cut to their leading bits:
+// a relative change below 2⁻²⁵⁰, which no shown digit sees but at a tie,
+// and products and quotients of small numbers where the value's own parts
+// may have thousands of digits.
+struct Cut
+{
+    Integer p, q;
+    long long twos = 0;
+};
+Cut cutToLeadingBits(const Rational &nonZero) // of its magnitude
+{
+    constexpr long long kBits = 256;
+    Cut cut { abs(numerator(nonZero)), denominator(nonZero), 0 };
+    if (const long long extra = static_cast<long long>(msb(cut.p)) - kBits; extra > 0) {
+        cut.p >>= static_cast<unsigned>(extra);
+        cut.twos += extra;
+    }
+    if (const long long extra = static_cast<long long>(msb(cut.q)) - kBits; extra > 0) {
+        cut.q >>= static_cast<unsigned>(extra);
+        cut.twos -= extra;
+    }
+    return cut;
+}
+
+// The cut value times 10^power, as n/d.
+Scaled scaledCut(const Cut &cut, long long power)
+{
+    Scaled scaled { cut.p, cut.q };
+    if (power >= 0)
+        scaled.n *= powerOfTen(static_cast<unsigned>(power));
+    else
+        scaled.d *= powerOfTen(static_cast<unsigned>(-power));
+    if (cut.twos >= 0)
+        scaled.n <<= static_cast<unsigned>(cut.twos);
+    else
+        scaled.d <<= static_cast<unsigned>(-cut.twos);
+    return scaled;
+}
+
+} // namespace
+
 std::string ApproximateText(const Rational &value, int significant, std::string_view separator)
 {
     if (value == 0)
         return "0";
     const std::string sign = value < 0 ? std::string(kMinus) : "";
-    const Rational magnitude = value < 0 ? Rational(-value) : value;
-    long long power = leadingPower(magnitude);
-    Integer digits = rounded(scaledByTen(magnitude, significant - 1 - power));
+    const Cut cut = cutToLeadingBits(value);
+    // The leading digit's power, from the bits, then made sure of.
+    long long power = static_cast<long long>(std::floor(
+            (static_cast<double>(msb(cut.p)) - static_cast<double>(msb(cut.q)) + static_cast<double>(cut.twos))
+            * 0.30102999566398120));
+    const auto atLeast = [&cut](long long k) { // the cut value >= 10^k
+        const Scaled s = scaledCut(cut, -k);
+        return s.n >= s.d;
+    };
+    while (!atLeast(power))
+        --power;
+    while (atLeast(power + 1))
+        ++power;
+    const Scaled scaled = scaledCut(cut, significant - 1 - power);
+    Integer digits = (2 * scaled.n + scaled.d) / (2 * scaled.d); // ties away from zero
     if (digits >= powerOfTen(static_cast<unsigned>(significant))) { // 9,99… rounded up to 10
         digits /= 10;
         ++power;
@@ -235,9 +298,9 @@ std::string StoredValueText(solver::Extended value, std::string_view separator)
     const Rational magnitude = exact < 0 ? Rational(-exact) : exact;
     const long long power = leadingPower(magnitude);
     // Cut, not rounded: the digits shown are the value's own.
-    const Rational scaled = scaledByTen(magnitude, kShown - 1 - power);
-    const Integer cut = numerator(scaled) / denominator(scaled);
-    const bool whole = Rational(cut) == scaled;
+    const Scaled scaled = scaledFraction(magnitude, kShown - 1 - power);
+    const Integer cut = scaled.n / scaled.d;
+    const bool whole = cut * scaled.d == scaled.n;
     std::string text;
     if (power >= -7 && power <= 24)
         text = placePoint(digitsOf(cut), kShown - 1 - power, separator);
@@ -250,11 +313,36 @@ std::string StoredValueText(solver::Extended value, std::string_view separator)
     return sign + text;
 }
 
+namespace {
+
+// False for most numbers that are no square, from their remainders by a
+// few small numbers (no square is 2 modulo 4, ...): the square root of a
+// number of thousands of digits is then never taken for nothing.
+bool mayBeSquare(const Integer &n)
+{
+    const auto residueOf = [&n](unsigned modulus) {
+        return static_cast<unsigned>(static_cast<unsigned long long>(n % modulus));
+    };
+    for (const unsigned modulus : { 64u, 63u, 65u, 11u }) {
+        const unsigned r = residueOf(modulus);
+        bool square = false;
+        for (unsigned x = 0; x < modulus && !square; ++x)
+            square = x * x % modulus == r;
+        if (!square)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool IsSquare(const Rational &value, Rational &root)
 {
     if (value < 0)
         return false;
     const Integer p = numerator(value), q = denominator(value);
+    if (!mayBeSquare(p) || !mayBeSquare(q))
+        return false;
     const Integer rp = sqrt(p), rq = sqrt(q);
     if (rp * rp != p || rq * rq != q)
         return false;
@@ -323,17 +411,32 @@ RootForm SimplestRoot(const Integer &n)
     return { outside, freePart };
 }
 
+Rational LeadingBits(const Rational &value)
+{
+    if (value == 0)
+        return value;
+    const Cut cut = cutToLeadingBits(value);
+    Rational result = cut.twos >= 0 ? Rational(cut.p << static_cast<unsigned>(cut.twos), cut.q)
+                                    : Rational(cut.p, cut.q << static_cast<unsigned>(-cut.twos));
+    return value < 0 ? Rational(-result) : result;
+}
+
 Rational ApproximateSquareRoot(const Rational &value, int digits)
 {
     if (value <= 0)
         return Rational(0);
-    // The root of value·10^(2k), an integer of about 2·(digits + 1) digits,
-    // over 10^k: small numbers, however large the value's own parts are.
-    const long long k = digits + 1 - leadingPower(value) / 2;
-    const Rational scaled = scaledByTen(value, 2 * k);
-    const Integer root = sqrt(Integer(numerator(scaled) / denominator(scaled)));
-    return k >= 0 ? Rational(root, powerOfTen(static_cast<unsigned>(k)))
-                  : Rational(root * powerOfTen(static_cast<unsigned>(-k)));
+    // The root of value·4^k, an integer of about digits·log₂10 bits, over
+    // 2^k. Scaled by powers of two, not ten: the other values are mostly
+    // binary fractions, and with them the greatest common divisors each
+    // rational operation takes stay quick, even at exponents of thousands.
+    const Integer &p = numerator(value), &q = denominator(value);
+    const long long bits = static_cast<long long>(digits * 3.33) + 8;
+    const long long k = bits - (static_cast<long long>(msb(p)) - static_cast<long long>(msb(q))) / 2;
+    const Integer scaled = k >= 0 ? Integer((p << static_cast<unsigned>(2 * k)) / q)
+                                  : Integer(p / (q << static_cast<unsigned>(-2 * k)));
+    const Integer root = sqrt(scaled);
+    return k >= 0 ? Rational(root, Integer(1) << static_cast<unsigned>(k))
+                  : Rational(root << static_cast<unsigned>(-k));
 }
 
 } // namespace lesson

@@ -78,6 +78,12 @@ struct RootForm
 };
 RootForm SimplestRoot(const Integer &n);
 
+// value with its numerator and denominator each cut to its leading 256 bits:
+// within 2⁻²⁵⁰ of it, its sign kept, and quick to compute with however
+// long its parts were (an exact D of coefficients near the format's ends
+// has tens of thousands of bits).
+Rational LeadingBits(const Rational &value);
+
 // √value to about `digits` significant digits, as a rational.
 Rational ApproximateSquareRoot(const Rational &value, int digits);
 

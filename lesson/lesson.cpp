@@ -208,6 +208,9 @@ private:
     {
         const Rational t1 = b * b, t3 = 4 * a * c;
         D = t1 - t3;
+        // Shown to 12 digits only, and computed with further on.
+        if (approximate)
+            D = LeadingBits(D);
         std::string dLine = "D = b² − 4ac = " + w.Substituted(b) + "² − 4·" + w.Substituted(a) + "·"
                 + w.Substituted(c) + " = " + w.Substituted(t1) + (t3 < 0 ? " + " : " − ") + w.Substituted(absolute(t3))
                 + " = " + w.Number(D);
@@ -524,7 +527,8 @@ private:
         else
             text += "; точно " + w.Number(ex);
         if (roundedByTheMachine(op))
-            text += " — результат округлён до 64 двоичных знаков";
+            text += op.result.IsZero() ? " — результат меньше наименьшего числа формата и стал нулём"
+                                       : " — результат округлён до 64 двоичных знаков";
         lines.push_back(line(text + "."));
     }
 

@@ -209,6 +209,13 @@ TEST(Machine, PartsFromExactArithmeticWhereItRounds)
         { "0", "2", "3", "Операция «X1 = (n/2)/A» не выполнена: сообщение об ошибке «Floating point division by zero.»" },
         { "1e4000", "1", "1e4000",
           "Операция «t₃ = t₂·C» не выполнена: сообщение об ошибке «Floating point overflow.»" },
+        // A product below the format's smallest number: no rounding, a zero.
+        { "1", "1e-3000", "1",
+          "t₁ = B·B = 0; точно ≈ 1·10⁻⁶⁰⁰⁰ — результат меньше наименьшего числа формата и стал нулём." },
+        // A failed reading names the text, not an operation.
+        { "1", "1,,2", "1",
+          "Текст коэффициента B не прочитан как число: сообщение об ошибке «'1,,2' is not a valid floating "
+          "point value.»" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.a) + "; " + c.b + "; " + c.c);

@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+// F2 to a painted «Решение и график», beside the main window's own showing,
+// in one process: the median over RUNS runs (default 15) of
+//   main window   a new main window made, shown and painted
+//   first F2      F2 after a computation until the new window has painted its steps
+//   again F2      the window closed by Esc, then F2 until it has painted again
+// for the classroom example and for extreme coefficients. The goal: the
+// first F2 within 150 ms. Needs an X server with a window manager.
+//   solution_window_benchmark [RUNS]
+#include "ui/application.h"
+#include "ui/unit1.h"
+
+#include "solver/decimal_separator.h"
+#include "solver/extended_arithmetic.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Counts the paints of a widget.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void type(TEdit *field, const char *text)
+{
+    field->setText(QString::fromUtf8(text));
+}
+
+bool waitPainted(const PaintWatch &watch, int before)
+{
+    return QTest::qWaitFor([&] { return watch.paints > before; }, 5000);
+}
+
+struct Times
+{
+    std::vector<double> mainWindow, firstOpening, again;
+};
+
+void run(const char *a, const char *b, const char *c, Times &times)
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto form = std::make_unique<TForm1>();
+    PaintWatch formPaints(form.get());
+    form->show();
+    waitPainted(formPaints, 0);
+    times.mainWindow.push_back(double(clock.nsecsElapsed()) / 1e6);
+    QTest::qWaitFor([&] { return form->isActiveWindow(); }, 5000);
+    type(form->Edit1, a);
+    type(form->Edit2, b);
+    type(form->Edit3, c);
+    form->BitBtn2Click();
+
+    clock.restart();
+    QTest::keyClick(form->Edit3, Qt::Key_F2);
+    TSolutionWindow *window = form->SolutionWindow();
+    PaintWatch stepsPaints(window->Steps->viewport());
+    waitPainted(stepsPaints, 0);
+    times.firstOpening.push_back(double(clock.nsecsElapsed()) / 1e6);
+
+    QTest::qWaitFor([&] { return window->isActiveWindow(); }, 5000);
+    window->close();
+    QTest::qWaitFor([&] { return form->isActiveWindow(); }, 5000);
+    const int before = stepsPaints.paints;
+    clock.restart();
+    QTest::keyClick(form->Edit3, Qt::Key_F2);
+    waitPainted(stepsPaints, before);
+    times.again.push_back(double(clock.nsecsElapsed()) / 1e6);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    solver::SetArithmeticEnvironment();
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    TApplication application(argc, argv);
+    solver::SetDecimalSeparator(",");
+    struct Case
+    {
+        const char *name, *a, *b, *c;
+    };
+    const Case cases[] = {
+        { "1; -3; 2", "1", "-3", "2" },
+        // Digits to the format's ends: the exact arithmetic at its longest.
+        { "extreme", "1,2345678901234567890123456789e-2400", "-9,87654321987654321e2400",
+          "3,3333333333333333333e-2400" },
+    };
+    for (const Case &c : cases) {
+        Times times;
+        for (int i = 0; i < runs; ++i)
+            run(c.a, c.b, c.c, times);
+        std::printf("%-10s main window %6.1f ms   first F2 %6.1f ms   again F2 %6.1f ms   (median of %d)\n",
+                    c.name, median(times.mainWindow), median(times.firstOpening), median(times.again), runs);
+    }
+    return 0;
+}
