@@ -258,11 +258,10 @@ Scaled scaledCut(const Cut &cut, long long power)
 
 } // namespace
 
-std::string ApproximateText(const Rational &value, int significant, std::string_view separator)
+LeadingDigits Leading(const Rational &value, int significant)
 {
     if (value == 0)
-        return "0";
-    const std::string sign = value < 0 ? std::string(kMinus) : "";
+        return {};
     const Cut cut = cutToLeadingBits(value);
     // The leading digit's power, from the bits, then made sure of.
     long long power = static_cast<long long>(std::floor(
@@ -282,7 +281,17 @@ std::string ApproximateText(const Rational &value, int significant, std::string_
         digits /= 10;
         ++power;
     }
-    const std::string shown = digitsOf(digits);
+    return { digits, power };
+}
+
+std::string ApproximateText(const Rational &value, int significant, std::string_view separator)
+{
+    if (value == 0)
+        return "0";
+    const std::string sign = value < 0 ? std::string(kMinus) : "";
+    const LeadingDigits leading = Leading(value, significant);
+    const std::string shown = digitsOf(leading.digits);
+    const long long power = leading.power;
     if (power >= -6 && power <= 14)
         return sign + placePoint(shown, significant - 1 - power, separator);
     return sign + placePoint(shown, significant - 1, separator) + "·10" + Superscript(power);

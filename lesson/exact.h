@@ -61,6 +61,17 @@ std::string ApproximateText(const Rational &value, int significant, std::string_
 //   the value stored for 0,2 -> "0,2000000000000000000027105…"
 std::string StoredValueText(solver::Extended value, std::string_view separator);
 
+// A value's magnitude rounded to `significant` digits (ties away from zero)
+// and the power of ten of its leading digit: |value| ≈ digits·10^(power −
+// significant + 1). Quick for parts of any length. Zero: {0, 0}.
+//   Leading(Rational(-1, 3), 4) -> {3333, -1}     Leading(9999, 2) -> {10, 4}
+struct LeadingDigits
+{
+    Integer digits;
+    long long power = 0;
+};
+LeadingDigits Leading(const Rational &value, int significant);
+
 // Superscript digits and minus for a power of ten: −21 -> "⁻²¹".
 std::string Superscript(long long power);
 

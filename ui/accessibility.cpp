@@ -35,15 +35,13 @@ public:
     }
 };
 
-// A field assistive tools may read, as Qt offers a line edit to them, but
-// not write: no editable-text interface, so a screen reader or any other
-// client on the accessibility bus cannot put a text of its own in it.
-class AccessibleReadOnlyField : public QAccessibleWidget, public QAccessibleTextInterface
+// A text assistive tools may read, but not write: no editable-text
+// interface, so a screen reader or any other client on the accessibility
+// bus cannot put a text of its own in it.
+class AccessibleReadOnlyText : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit AccessibleReadOnlyField(QLineEdit *field)
-        : QAccessibleWidget(field, QAccessible::EditableText)
-    { }
+    explicit AccessibleReadOnlyText(QWidget *widget) : QAccessibleWidget(widget, QAccessible::EditableText) { }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -58,6 +56,13 @@ public:
         result.readOnly = true;
         return result;
     }
+};
+
+// A field read as Qt offers a line edit to screen readers, but read-only.
+class AccessibleReadOnlyField : public AccessibleReadOnlyText
+{
+public:
+    explicit AccessibleReadOnlyField(QLineEdit *field) : AccessibleReadOnlyText(field) { }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -97,24 +102,14 @@ private:
 // The steps of «Решение и график» as screen readers read them: the spoken
 // lines in the shown lines' places, the caret where the shown caret is
 // (TStepsView carries offsets between the two). Read-only: nothing to write.
-class AccessibleSteps : public QAccessibleWidget, public QAccessibleTextInterface
+class AccessibleSteps : public AccessibleReadOnlyText
 {
 public:
-    explicit AccessibleSteps(TStepsView *steps)
-        : QAccessibleWidget(steps, QAccessible::EditableText)
-    { }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    explicit AccessibleSteps(TStepsView *steps) : AccessibleReadOnlyText(steps) { }
 
     QAccessible::State state() const override
     {
-        QAccessible::State result = QAccessibleWidget::state();
-        result.readOnly = true;
+        QAccessible::State result = AccessibleReadOnlyText::state();
         result.multiLine = true;
         result.selectableText = true;
         return result;

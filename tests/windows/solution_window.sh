@@ -44,6 +44,23 @@ activate_main
 check "nothing of the window before it first opens" "$(state)" "none"
 type_coefficients 1 -3 2
 sleep 0.5
+# The main window's pixels, with the focus on Выход (no caret blinks there),
+# before the window first opens and after it has closed.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+xdotool key Tab
+sleep 0.5
+import -window "$main_window" "$work/before.png"
+xdotool key F2
+probe wait "$solution"
+xdotool key Escape
+probe gone "$solution"
+sleep 0.7
+import -window "$main_window" "$work/after.png"
+check "the main window's pixels unchanged by the window" \
+    "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)" 0
+xdotool key shift+Tab
+sleep 0.3
 
 # F2: beside the main window, active, the focus on the steps.
 xdotool key F2

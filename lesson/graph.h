@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "lesson/exact.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The geometry of the parabola's graph in «Решение и график», free of any
+// toolkit: numbers of any size the solver accepts placed on axes that carry
+// their own power of ten, and the ticks and their labels. The front ends
+// only paint it.
+namespace lesson::graph {
+
+// significand·10^exponent, 1 <= |significand| < 10 (0 for zero): a value of
+// any size the lesson knows, with a double's precision and without a
+// double's range.
+//   Rational(1, 400)      -> {2.5, -3}
+//   −(3/2)·10⁴⁹⁰⁰         -> {-1.5, 4900}
+struct Decimal
+{
+    double significand = 0;
+    long long exponent = 0;
+};
+Decimal ToDecimal(const Rational &value);
+
+// The value in units of 10^power, as a double: 0 where it is too small for
+// those units to show, ±HUGE_VAL never (a value is at most 10³⁰⁰ units).
+//   {2.5, -3} in units of 10⁻³ -> 2.5       {2.5, -3} in units of 1 -> 0.0025
+double InUnits(const Decimal &value, long long power);
+
+// One axis of a view: the range shown, in units of 10^power; power is 0
+// unless the values are too large or too small to write plainly (their
+// largest magnitude at 10⁶ or more, or below 10⁻³), when the axis carries
+// «× 10^power».
+struct Axis
+{
+    long long power = 0;
+    double from = -1, to = 1;
+};
+
+// The axis that shows every value with a margin of an eighth of the span on
+// each side; a span of nothing (one value, or all alike) is widened to the
+// value's own size, or to ±1 around zero, so that a curve has room.
+//   {1, 2, 1.5}  -> power 0, from 0.875, to 2.125
+//   {0}          -> power 0, from -1.25, to 1.25
+//   {1.5·10⁴⁹⁰⁰, −2·10⁴⁹⁰⁰} -> power 4900, from −2.4375, to 1.9375
+Axis FitAxis(const std::vector<Decimal> &values);
+
+// The distance between ticks: 1, 2 or 5 times a power of ten, the smallest
+// that puts at most `most` steps across the span.
+//   NiceStep(10, 10) -> 1     NiceStep(7, 5) -> 2     NiceStep(0.03, 4) -> 0.01
+double NiceStep(double span, int most);
+
+// The ticks' places, every multiple of step within [from, to].
+std::vector<double> TickPositions(double from, double to, double step);
+
+// A tick's label with as many decimals as the step needs, the given
+// separator, and the minus sign of the steps:
+//   TickLabel(-0.5, 0.5, ",") -> "−0,5"     TickLabel(2, 1, ",") -> "2"
+std::string TickLabel(double value, double step, std::string_view separator);
+
+// «× 10⁴⁹⁰⁰», the axis's power as the steps write powers; empty for 0.
+std::string PowerLabel(long long power);
+
+// y = a·x² + b·x + c in the units of a view's two axes:
+//   y/10^py = (a·10^(2px−py))·(x/10^px)² + (b·10^(px−py))·(x/10^px) + c/10^py
+// so that the view's numbers stay a double's size whatever the
+// coefficients' own. A term too small for the units is 0; one too large is
+// capped, far beyond any view.
+struct Curve
+{
+    double a = 0, b = 0, c = 0;
+
+    double At(double x) const { return (a * x + b) * x + c; }
+};
+Curve InUnits(const Decimal &a, const Decimal &b, const Decimal &c, const Axis &x, const Axis &y);
+
+struct Point
+{
+    double x = 0, y = 0;
+};
+
+// The curve across the x axis's range as a polyline in the axes' units,
+// for a view of width × height pixels: points where it bends, few where it
+// is straight, so that between two points the curve is never more than
+// tolerance pixels from the chord. Beyond the y range the points are held
+// to a span above and below it, so a painter's clip never sees a huge
+// number; the chord there is drawn outside the view anyway.
+std::vector<Point> Polyline(const Curve &curve, const Axis &x, const Axis &y, double width, double height,
+                            double tolerance = 0.25);
+
+} // namespace lesson::graph

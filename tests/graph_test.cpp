@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+// The graph's geometry as numbers: values of any size on axes that carry
+// their power of ten, the first view, and ticks at 1–2–5 steps. Run on every
+// CPU and under Wine with the lesson: each libm's last bits may differ, so
+// values are compared within a relative 10⁻¹².
+#include "lesson/graph.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace lesson;
+using namespace lesson::graph;
+
+namespace {
+
+Rational power10(long long exponent)
+{
+    const Rational ten = boost::multiprecision::pow(Integer(10), static_cast<unsigned>(std::llabs(exponent)));
+    return exponent >= 0 ? ten : Rational(1) / ten;
+}
+
+Decimal decimal(double significand, long long exponent)
+{
+    return { significand, exponent };
+}
+
+} // namespace
+
+TEST(Graph, ValuesOfAnySizeAsDecimals)
+{
+    struct Case
+    {
+        Rational value;
+        double significand;
+        long long exponent;
+    };
+    const Case cases[] = {
+        { Rational(1, 400), 2.5, -3 },
+        { Rational(-3, 2) * power10(4900), -1.5, 4900 },
+        { Rational(7) * power10(-4930), 7, -4930 },
+        { Rational(1000), 1, 3 },          // a power of ten exactly: not 10·10²
+        { Rational(999999999, 1000), 9.99999999, 5 },
+        { Rational(1, 3), 3.333333333333333, -1 },
+    };
+    for (const Case &c : cases) {
+        const Decimal d = ToDecimal(c.value);
+        EXPECT_EQ(d.exponent, c.exponent) << c.significand;
+        EXPECT_NEAR(d.significand, c.significand, std::abs(c.significand) * 1e-12) << c.exponent;
+    }
+    EXPECT_EQ(ToDecimal(Rational(0)).significand, 0);
+
+    EXPECT_NEAR(InUnits(decimal(2.5, -3), -3), 2.5, 1e-12);
+    EXPECT_NEAR(InUnits(decimal(2.5, -3), 0), 0.0025, 1e-15);
+    EXPECT_NEAR(InUnits(decimal(-1.5, 4900), 4900), -1.5, 1e-12);
+    EXPECT_EQ(InUnits(decimal(7, -4930), 4900), 0); // nothing at that scale, and no flush to a denormal's noise
+    EXPECT_TRUE(std::isfinite(InUnits(decimal(9, 4900), -4930)));
+}
+
+TEST(Graph, AxesHoldEveryValueWithMargins)
+{
+    struct Case
+    {
+        std::vector<Decimal> values;
+        long long power;
+        double from, to;
+    };
+    const Case cases[] = {
+        { { decimal(1, 0), decimal(2, 0), decimal(1.5, 0) }, 0, 0.875, 2.125 },  // 1; −3; 2: roots and vertex
+        { { decimal(0, 0) }, 0, -1.25, 1.25 },                                   // one value, zero
+        { { decimal(3, 0), decimal(3, 0) }, 0, 1.125, 4.875 },                   // all alike: widened to its size
+        { { decimal(1.5, 4900), decimal(-2, 4900) }, 4900, -2.4375, 1.9375 },    // the format's end
+        { { decimal(2, -4000), decimal(-1, -4000), decimal(0, 0) }, -4000, -1.375, 2.375 },
+        { { decimal(5, 5), decimal(-2, 0) }, 0, -62502.25, 562500.25 },          // below 10⁶: written plainly
+        { { decimal(1, 6), decimal(0, 0) }, 6, -0.125, 1.125 },                  // 10⁶: with a power
+        { { decimal(5, -4), decimal(1, -4) }, -4, 0.5, 5.5 },
+    };
+    for (const Case &c : cases) {
+        const Axis axis = FitAxis(c.values);
+        EXPECT_EQ(axis.power, c.power) << c.from;
+        EXPECT_NEAR(axis.from, c.from, std::abs(c.from) * 1e-12 + 1e-12) << c.power;
+        EXPECT_NEAR(axis.to, c.to, std::abs(c.to) * 1e-12 + 1e-12) << c.power;
+        for (const Decimal &v : c.values) {
+            const double x = InUnits(v, axis.power);
+            EXPECT_GT(x, axis.from);
+            EXPECT_LT(x, axis.to);
+        }
+    }
+}
+
+TEST(Graph, TicksAtOneTwoFiveSteps)
+{
+    struct Case
+    {
+        double span;
+        int most;
+        double step;
+    };
+    const Case cases[] = {
+        { 10, 10, 1 }, { 7, 5, 2 }, { 0.03, 4, 0.01 }, { 11, 10, 2 }, { 24, 5, 5 },
+        { 1.25, 8, 0.2 }, { 3e-300, 6, 5e-301 }, { 999, 10, 100 },
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(NiceStep(c.span, c.most), c.step, c.step * 1e-12) << c.span;
+
+    const std::vector<double> ticks = TickPositions(-1.25, 1.25, 0.5);
+    ASSERT_EQ(ticks.size(), 5u);
+    EXPECT_EQ(ticks[0], -1);
+    EXPECT_EQ(ticks[2], 0);
+    EXPECT_FALSE(std::signbit(ticks[2])); // never "−0"
+    EXPECT_EQ(ticks[4], 1);
+    EXPECT_EQ(TickPositions(0.875, 2.125, 0.2).size(), 6u); // 1, 1.2, … 2
+    EXPECT_TRUE(TickPositions(1, 0, 1).empty());
+
+    struct Label
+    {
+        double value, step;
+        const char *text;
+    };
+    const Label labels[] = {
+        { -0.5, 0.5, "−0,5" }, { 2, 1, "2" }, { 0, 0.2, "0,0" }, { 1.2000000000000002, 0.2, "1,2" },
+        { -1e-17, 0.5, "0,0" }, // a rounding's trace of zero has no sign
+        { 250, 50, "250" }, { 0.05, 0.01, "0,05" },
+    };
+    for (const Label &l : labels)
+        EXPECT_EQ(TickLabel(l.value, l.step, ","), l.text) << l.value;
+    EXPECT_EQ(TickLabel(0.5, 0.5, "."), "0.5");
+    EXPECT_EQ(PowerLabel(4900), "× 10⁴⁹⁰⁰");
+    EXPECT_EQ(PowerLabel(-4), "× 10⁻⁴");
+    EXPECT_EQ(PowerLabel(0), "");
+}
+
+// Between two points of the polyline the curve is within the tolerance of
+// the chord, in pixels; the points are few where the curve is straight.
+TEST(Graph, PolylineFollowsTheCurveWithinAQuarterPixel)
+{
+    struct Case
+    {
+        Curve curve;
+        Axis x, y;
+    };
+    const Case cases[] = {
+        { { 1, -3, 2 }, { 0, 0.875, 2.125 }, { 0, -0.5, 2.5 } },     // 1; −3; 2
+        { { -1, 3, -2 }, { 0, 0.875, 2.125 }, { 0, -2.5, 0.5 } },    // −1; 3; −2, upside down
+        { { 0, 2, 4 }, { 0, -3, 1 }, { 0, -2, 6 } },                 // a = 0: a straight line
+        { { 1e6, 0, 0 }, { 0, -1, 1 }, { 0, -0.1, 1 } },             // steep walls leaving the view
+    };
+    constexpr double width = 400, height = 300;
+    for (const Case &c : cases) {
+        const std::vector<Point> points = Polyline(c.curve, c.x, c.y, width, height);
+        ASSERT_GE(points.size(), 2u);
+        EXPECT_DOUBLE_EQ(points.front().x, c.x.from);
+        EXPECT_DOUBLE_EQ(points.back().x, c.x.to);
+        const double xPerPixel = (c.x.to - c.x.from) / width, yPerPixel = (c.y.to - c.y.from) / height;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const Point &p = points[i - 1], &q = points[i];
+            ASSERT_GT(q.x, p.x);
+            const bool inside = [&] {
+                for (double y : { p.y, q.y })
+                    if (y < c.y.from || y > c.y.to)
+                        return false;
+                return true;
+            }();
+            if (!inside)
+                continue; // held beyond the view: drawn outside it
+            for (int k = 1; k < 8; ++k) {
+                const double x = p.x + (q.x - p.x) * k / 8;
+                const double chord = p.y + (q.y - p.y) * k / 8;
+                EXPECT_LE(std::abs(c.curve.At(x) - chord) / yPerPixel, 0.26) << x;
+            }
+            EXPECT_LE((q.x - p.x) / xPerPixel, 400.0 / 16 + 1e-9);
+        }
+    }
+    // The straight line needs no more than the first even steps.
+    EXPECT_EQ(Polyline({ 0, 2, 4 }, { 0, -3, 1 }, { 0, -2, 6 }, width, height).size(), 17u);
+}
+
+TEST(Graph, CurveInTheAxesUnits)
+{
+    // 10⁻⁴⁹⁰⁰·x² − 10⁴⁹⁰⁰: x in units of 10⁴⁹⁰⁰, y in units of 10⁴⁹⁰⁰.
+    const Axis x { 4900, -2, 2 }, y { 4900, -1.5, 3.5 };
+    const Curve curve = InUnits({ 1, -4900 }, { 0, 0 }, { -1, 4900 }, x, y);
+    EXPECT_NEAR(curve.a, 1, 1e-12);
+    EXPECT_EQ(curve.b, 0);
+    EXPECT_NEAR(curve.c, -1, 1e-12);
+    EXPECT_NEAR(curve.At(1), 0, 1e-12); // a root at x = 1·10⁴⁹⁰⁰
+    // A term far below the units vanishes, one far above stays finite.
+    const Curve lopsided = InUnits({ 1, -4930 }, { 1, 4930 }, { 1, 0 }, Axis { 0, -1, 1 }, Axis { 0, -1, 1 });
+    EXPECT_EQ(lopsided.a, 0);
+    EXPECT_TRUE(std::isfinite(lopsided.b));
+}
