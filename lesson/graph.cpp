@@ -4,6 +4,8 @@
 
 #include "lesson/graph.h"
 
+#include "lesson/spoken.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -169,6 +171,71 @@ std::vector<Point> Polyline(const Curve &curve, const Axis &x, const Axis &y, do
         previous = next;
     }
     return points;
+}
+
+namespace {
+
+std::string crossingsOfTheXAxis(const Facts &facts)
+{
+    switch (facts.roots.size()) {
+    case 0: return "не пересекает ось x";
+    case 1: return "касается оси x в точке " + facts.roots[0].text;
+    default: return "пересекает ось x в точках " + facts.roots[0].text + " и " + facts.roots[1].text;
+    }
+}
+
+std::string describedParabola(const Facts &facts)
+{
+    const std::string yAxis = facts.roots.size() == 2 ? ", ось y в точке " : ", пересекает ось y в точке ";
+    return "Парабола y = " + facts.leftSide + ", ветви направлены " + (facts.a > 0 ? "вверх" : "вниз")
+            + ", вершина (" + facts.x0->text + "; " + facts.y0->text + "), " + crossingsOfTheXAxis(facts) + yAxis
+            + facts.cText;
+}
+
+std::string describedLine(const Facts &facts)
+{
+    if (facts.b == 0 && facts.c == 0)
+        return "Прямая y = 0 — это сама ось x";
+    if (facts.b == 0)
+        return "Прямая y = " + facts.cText + ", параллельна оси x, пересекает ось y в точке " + facts.cText;
+    return "Прямая y = " + facts.leftSide + ", пересекает ось x в точке " + facts.roots[0].text
+            + ", ось y в точке " + facts.cText;
+}
+
+} // namespace
+
+Plan PlanOf(const Facts &facts)
+{
+    Plan plan;
+    if (!facts.known)
+        return plan;
+    plan.line = facts.a == 0;
+    const Decimal zero;
+    std::vector<Decimal> xs { zero }, ys { ToDecimal(facts.c) };
+    for (const Facts::Value &root : facts.roots) {
+        xs.push_back(ToDecimal(root.value));
+        ys.push_back(zero);
+    }
+    if (facts.x0) {
+        xs.push_back(ToDecimal(facts.x0->value));
+        ys.push_back(ToDecimal(facts.y0->value));
+    }
+    plan.x = FitAxis(xs);
+    plan.y = FitAxis(ys);
+    plan.curve = InUnits(ToDecimal(facts.a), ToDecimal(facts.b), ToDecimal(facts.c), plan.x, plan.y);
+    for (const Facts::Value &root : facts.roots)
+        plan.marks.push_back({ Mark::Kind::kRoot, { InUnits(ToDecimal(root.value), plan.x.power), 0 }, root.text });
+    if (facts.x0) {
+        const Point vertex { InUnits(ToDecimal(facts.x0->value), plan.x.power),
+                             InUnits(ToDecimal(facts.y0->value), plan.y.power) };
+        plan.marks.push_back({ Mark::Kind::kVertex, vertex, "(" + facts.x0->text + "; " + facts.y0->text + ")" });
+        plan.symmetry = vertex.x;
+    }
+    plan.marks.push_back(
+            { Mark::Kind::kYIntercept, { 0, InUnits(ToDecimal(facts.c), plan.y.power) }, "(0; " + facts.cText + ")" });
+    plan.description = plan.line ? describedLine(facts) : describedParabola(facts);
+    plan.spokenDescription = Spoken(plan.description);
+    return plan;
 }
 
 } // namespace lesson::graph

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "lesson/exact.h"
+#include "lesson/lesson.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -93,5 +96,31 @@ struct Point
 // number; the chord there is drawn outside the view anyway.
 std::vector<Point> Polyline(const Curve &curve, const Axis &x, const Axis &y, double width, double height,
                             double tolerance = 0.25);
+
+// A marked point of the graph, labelled as the steps write it.
+struct Mark
+{
+    enum class Kind { kRoot, kVertex, kYIntercept };
+    Kind kind;
+    Point at; // in the axes' units
+    std::string label; // "2", "(1,5; −0,25)", "(0; 2)"
+};
+
+// What to draw for a solution, before any move of the view.
+struct Plan
+{
+    Axis x, y; // the first view: the vertex, the real roots and (0; c), with margins
+    Curve curve;
+    bool line = false; // a = 0: the straight line the steps solve instead
+    std::vector<Mark> marks;
+    std::optional<double> symmetry; // the axis of symmetry's x, dashed
+    std::string description; // the graph in words, for the screen reader
+    std::string spokenDescription;
+};
+
+// The plan for the facts of a run that read three coefficients.
+//   1; −3; 2 -> «Парабола y = x² − 3x + 2, ветви направлены вверх, вершина
+//               (1,5; −0,25), пересекает ось x в точках 1 и 2, ось y в точке 2»
+Plan PlanOf(const Facts &facts);
 
 } // namespace lesson::graph

@@ -177,7 +177,13 @@ public:
 
     std::vector<Line> Steps(const solver::Solution &solution)
     {
-        steps.push_back(line(polynomial(w, a, b, c) + " = 0"));
+        facts.known = true;
+        facts.a = a;
+        facts.b = b;
+        facts.c = c;
+        facts.leftSide = polynomial(w, a, b, c);
+        facts.cText = w.Number(c);
+        steps.push_back(line(facts.leftSide + " = 0"));
         if (a == 0)
             linear(solution);
         else
@@ -185,12 +191,15 @@ public:
         return steps;
     }
 
+    Facts facts;
+
 private:
     void linear(const solver::Solution &solution)
     {
         steps.push_back(line("a = 0: уравнение не квадратное, а линейное: bx + c = 0."));
         if (b != 0) {
             const Rational x = -c / b;
+            facts.roots.push_back({ x, w.Number(x) });
             steps.push_back(line("x = −c/b = " + w.Substituted(-c) + "/" + w.Substituted(b) + " = " + w.Number(x)));
         } else if (c == 0) {
             steps.push_back(line("0 = 0: уравнению подходит любое x."));
@@ -221,7 +230,7 @@ private:
             doubleRoot();
         else
             noRealRoots();
-        facts();
+        parabolaFacts();
     }
 
     std::string denominatorText() const
@@ -323,7 +332,7 @@ private:
         }
     }
 
-    void facts()
+    void parabolaFacts()
     {
         if (D >= 0) {
             if (D > 0)
@@ -332,10 +341,31 @@ private:
             steps.push_back(line("Разложение на множители: " + polynomial(w, a, b, c) + " = " + factored() + "."));
         }
         const Rational x0 = -b / (2 * a), y0 = -D / (4 * a);
+        facts.x0 = Facts::Value { x0, w.Number(x0) };
+        facts.y0 = Facts::Value { y0, w.Number(y0) };
+        addRoots();
         steps.push_back(line("Вершина параболы: x₀ = −b/(2a) = " + w.Number(x0) + ", y₀ = −D/(4a) = " + w.Number(y0)
                              + "; ось симметрии x = " + w.Number(x0) + "."));
         steps.push_back(line(a > 0 ? "a > 0: ветви параболы направлены вверх." : "a < 0: ветви параболы направлены вниз."));
         steps.push_back(line("Парабола пересекает ось y в точке (0; " + w.Number(c) + ")."));
+    }
+
+    // The real roots for the graph, the smaller first, each as the steps
+    // write it (an irrational one by its decimals).
+    void addRoots()
+    {
+        if (D < 0)
+            return;
+        const auto value = [this](const Real &x) {
+            return Facts::Value { x.value, x.exact ? w.Number(x.value) : w.Approximately(x.value) };
+        };
+        if (D == 0) {
+            facts.roots.push_back(value(x1));
+            return;
+        }
+        const bool inOrder = x1.value <= x2.value;
+        facts.roots.push_back(value(inOrder ? x1 : x2));
+        facts.roots.push_back(value(inOrder ? x2 : x1));
     }
 
     std::string factored() const
@@ -627,6 +657,7 @@ Explanation Explain(const solver::Solution &solution, const Recorder &run, std::
     Teacher teacher(w, values[0], values[1], values[2], !exactCoefficients);
     std::vector<Line> steps = teacher.Steps(solution);
     explanation.steps.insert(explanation.steps.end(), steps.begin(), steps.end());
+    explanation.facts = teacher.facts;
     explanation.machine = Machine(w, values[0], values[1], values[2]).Lines(solution, run, typed);
     return explanation;
 }

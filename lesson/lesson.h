@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "lesson/exact.h"
+
 #include "solver/solve.h"
 
 #include <optional>
@@ -37,10 +39,28 @@ struct Recorder
     void OnFault(solver::Step step, const solver::ESolverError &) { faultStep = step; }
 };
 
+// What the graph is drawn from: the steps' own values, and their texts as
+// the steps write them.
+struct Facts
+{
+    bool known = false; // three coefficients were read
+    Rational a, b, c; // exact; beyond the exact limits, the stored values
+    std::string leftSide; // "x² − 3x + 2"
+    struct Value
+    {
+        Rational value;
+        std::string text;
+    };
+    std::vector<Value> roots; // the real roots, the smaller first; a double root once
+    std::optional<Value> x0, y0; // the vertex, for a ≠ 0
+    std::string cText;
+};
+
 struct Explanation
 {
     std::vector<Line> steps; // «Решение»
     std::vector<Line> machine; // «Как считает программа»
+    Facts facts;
 };
 
 // The explanation of a run that read three coefficients (progress beyond

@@ -7,6 +7,10 @@
 // CPU and under Wine with the lesson: each libm's last bits may differ, so
 // values are compared within a relative 10⁻¹².
 #include "lesson/graph.h"
+#include "lesson/spoken.h"
+
+#include "solver/decimal_separator.h"
+#include "solver/solve.h"
 
 #include <gtest/gtest.h>
 
@@ -191,4 +195,82 @@ TEST(Graph, CurveInTheAxesUnits)
     const Curve lopsided = InUnits({ 1, -4930 }, { 1, 4930 }, { 1, 0 }, Axis { 0, -1, 1 }, Axis { 0, -1, 1 });
     EXPECT_EQ(lopsided.a, 0);
     EXPECT_TRUE(std::isfinite(lopsided.b));
+}
+
+namespace {
+
+Plan planned(const char *a, const char *b, const char *c)
+{
+    solver::SetDecimalSeparator(",");
+    Recorder run;
+    const solver::Solution solution = solver::Solve(a, b, c, run);
+    const Explanation explanation = Explain(solution, run, ",");
+    solver::SetDecimalSeparator(".");
+    return PlanOf(explanation.facts);
+}
+
+bool inside(const Plan &plan, const Point &p)
+{
+    return p.x > plan.x.from && p.x < plan.x.to && p.y > plan.y.from && p.y < plan.y.to;
+}
+
+} // namespace
+
+// The first view holds every marked point; the curve passes through them;
+// the description says what the picture shows.
+TEST(Graph, PlannedFromTheSteps)
+{
+    struct Case
+    {
+        const char *a, *b, *c;
+        const char *description;
+        std::size_t marks;
+        long long xPower, yPower;
+    };
+    const Case cases[] = {
+        { "1", "-3", "2",
+          "Парабола y = x² − 3x + 2, ветви направлены вверх, вершина (1,5; −0,25), пересекает ось x в точках 1 "
+          "и 2, ось y в точке 2", 4, 0, 0 },
+        { "-1", "3", "-2",
+          "Парабола y = −x² + 3x − 2, ветви направлены вниз, вершина (1,5; 0,25), пересекает ось x в точках 1 "
+          "и 2, ось y в точке −2", 4, 0, 0 },
+        { "1", "2", "1",
+          "Парабола y = x² + 2x + 1, ветви направлены вверх, вершина (−1; 0), касается оси x в точке −1, "
+          "пересекает ось y в точке 1", 3, 0, 0 },
+        { "1", "0", "4",
+          "Парабола y = x² + 4, ветви направлены вверх, вершина (0; 4), не пересекает ось x, пересекает ось y "
+          "в точке 4", 2, 0, 0 },
+        { "1", "-3", "1",
+          "Парабола y = x² − 3x + 1, ветви направлены вверх, вершина (1,5; −1,25), пересекает ось x в точках "
+          "0,381966 и 2,61803, ось y в точке 1", 4, 0, 0 },
+        { "0", "2", "4", "Прямая y = 2x + 4, пересекает ось x в точке −2, ось y в точке 4", 2, 0, 0 },
+        { "0", "0", "5", "Прямая y = 5, параллельна оси x, пересекает ось y в точке 5", 1, 0, 0 },
+        { "0", "0", "0", "Прямая y = 0 — это сама ось x", 1, 0, 0 },
+        { "1e-4900", "0", "-1e4900", nullptr, 4, 4900, 4900 }, // roots at ±10⁴⁹⁰⁰
+    };
+    for (const Case &c : cases) {
+        const Plan plan = planned(c.a, c.b, c.c);
+        if (c.description) {
+            EXPECT_EQ(plan.description, c.description);
+        }
+        EXPECT_EQ(plan.spokenDescription, Spoken(plan.description));
+        EXPECT_EQ(plan.line, std::string(c.a) == "0");
+        EXPECT_EQ(plan.marks.size(), c.marks) << c.a << " " << c.b << " " << c.c;
+        EXPECT_EQ(plan.x.power, c.xPower) << c.a << " " << c.b << " " << c.c;
+        EXPECT_EQ(plan.y.power, c.yPower) << c.a << " " << c.b << " " << c.c;
+        const double xSpan = plan.x.to - plan.x.from, ySpan = plan.y.to - plan.y.from;
+        for (const Mark &mark : plan.marks) {
+            EXPECT_TRUE(inside(plan, mark.at)) << mark.label;
+            EXPECT_NEAR(plan.curve.At(mark.at.x), mark.at.y, ySpan * 1e-9) << mark.label; // on the curve
+        }
+        EXPECT_GT(xSpan, 0);
+        EXPECT_GT(ySpan, 0);
+    }
+    // The vertex is marked with its coordinates, the axis of symmetry through it.
+    const Plan plan = planned("1", "-3", "2");
+    EXPECT_EQ(plan.marks[2].label, "(1,5; −0,25)");
+    EXPECT_EQ(plan.marks[3].label, "(0; 2)");
+    ASSERT_TRUE(plan.symmetry);
+    EXPECT_DOUBLE_EQ(*plan.symmetry, 1.5);
+    EXPECT_FALSE(planned("0", "2", "4").symmetry);
 }
