@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 namespace lesson::graph {
 
 namespace {
+
+std::string fixed(double v, int decimals);
 
 // Below 10⁻³ or from 10⁶ on, a magnitude is written with a power.
 bool wantsPower(long long exponent)
@@ -101,9 +103,7 @@ std::vector<double> TickPositions(double from, double to, double step)
 std::string TickLabel(double value, double step, std::string_view separator)
 {
     const int decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, std::abs(value));
-    std::string label = text;
+    std::string label = fixed(std::abs(value), decimals);
     if (const std::size_t point = label.find('.'); point != std::string::npos)
         label.replace(point, 1, separator);
     const bool zero = label.find_first_not_of("0.,") == std::string::npos;
@@ -236,6 +236,188 @@ Plan PlanOf(const Facts &facts)
     plan.description = plan.line ? describedLine(facts) : describedParabola(facts);
     plan.spokenDescription = Spoken(plan.description);
     return plan;
+}
+
+namespace {
+
+constexpr double kMargin = 28; // room for the tick labels and the axis names
+
+class Mapping
+{
+public:
+    Mapping(const Axis &x, const Axis &y, double left, double top, double right, double bottom)
+        : m_x(x), m_y(y), m_left(left), m_top(top), m_right(right), m_bottom(bottom)
+    { }
+
+    double X(double x) const { return m_left + (x - m_x.from) / (m_x.to - m_x.from) * (m_right - m_left); }
+    double Y(double y) const { return m_bottom - (y - m_y.from) / (m_y.to - m_y.from) * (m_bottom - m_top); }
+    Point At(const Point &p) const { return { X(p.x), Y(p.y) }; }
+
+private:
+    Axis m_x, m_y;
+    double m_left, m_top, m_right, m_bottom;
+};
+
+// Where an axis crosses the other: at its zero when that is in view, else
+// at the nearer edge.
+double crossing(const Axis &other)
+{
+    return std::clamp(0.0, other.from, other.to);
+}
+
+std::vector<Point> arrowHead(const Point &tip, double dx, double dy)
+{
+    constexpr double length = 9, half = 4;
+    const Point back { tip.x - dx * length, tip.y - dy * length };
+    return { tip, { back.x - dy * half, back.y + dx * half }, { back.x + dy * half, back.y - dx * half } };
+}
+
+} // namespace
+
+Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double height, std::string_view separator)
+{
+    Scene scene;
+    scene.width = width;
+    scene.height = height;
+    scene.plotLeft = kMargin;
+    scene.plotTop = kMargin / 2;
+    scene.plotRight = std::max(scene.plotLeft + 1, width - kMargin / 2);
+    scene.plotBottom = std::max(scene.plotTop + 1, height - kMargin);
+    const Mapping map(x, y, scene.plotLeft, scene.plotTop, scene.plotRight, scene.plotBottom);
+    const double plotWidth = scene.plotRight - scene.plotLeft, plotHeight = scene.plotBottom - scene.plotTop;
+
+    const double xStep = NiceStep(x.to - x.from, std::max(2, static_cast<int>(plotWidth / 70)));
+    const double yStep = NiceStep(y.to - y.from, std::max(2, static_cast<int>(plotHeight / 45)));
+    const std::vector<double> xTicks = TickPositions(x.from, x.to, xStep), yTicks = TickPositions(y.from, y.to, yStep);
+    for (double t : xTicks)
+        scene.strokes.push_back({ { map.X(t), scene.plotTop }, { map.X(t), scene.plotBottom }, Ink::kGrid });
+    for (double t : yTicks)
+        scene.strokes.push_back({ { scene.plotLeft, map.Y(t) }, { scene.plotRight, map.Y(t) }, Ink::kGrid });
+
+    const double xAxisY = map.Y(crossing(y)), yAxisX = map.X(crossing(x));
+    scene.strokes.push_back({ { scene.plotLeft, xAxisY }, { scene.plotRight, xAxisY }, Ink::kAxis });
+    scene.strokes.push_back({ { yAxisX, scene.plotBottom }, { yAxisX, scene.plotTop }, Ink::kAxis });
+    scene.arrowHeads.push_back(arrowHead({ scene.plotRight, xAxisY }, 1, 0));
+    scene.arrowHeads.push_back(arrowHead({ yAxisX, scene.plotTop }, 0, -1));
+    scene.texts.push_back({ { scene.plotRight - 2, xAxisY - 6 }, "x", Anchor::kEnd });
+    scene.texts.push_back({ { yAxisX + 6, scene.plotTop + 10 }, "y", Anchor::kStart });
+    for (double t : xTicks)
+        if (t != 0 || crossing(x) != 0)
+            scene.texts.push_back({ { map.X(t), xAxisY + 14 }, TickLabel(t, xStep, separator), Anchor::kMiddle });
+    for (double t : yTicks)
+        if (t != 0 || crossing(y) != 0)
+            scene.texts.push_back({ { yAxisX - 4, map.Y(t) + 4 }, TickLabel(t, yStep, separator), Anchor::kEnd });
+    if (x.power != 0)
+        scene.texts.push_back({ { scene.plotRight, xAxisY + 26 }, PowerLabel(x.power), Anchor::kEnd });
+    if (y.power != 0)
+        scene.texts.push_back({ { yAxisX + 6, scene.plotTop + 24 }, PowerLabel(y.power), Anchor::kStart });
+
+    if (plan.symmetry && *plan.symmetry > x.from && *plan.symmetry < x.to)
+        scene.strokes.push_back({ { map.X(*plan.symmetry), scene.plotTop }, { map.X(*plan.symmetry), scene.plotBottom },
+                                  Ink::kSymmetry, true });
+    for (const Point &p : Polyline(plan.curve, x, y, plotWidth, plotHeight))
+        scene.curve.push_back(map.At(p));
+    for (const Mark &mark : plan.marks) {
+        if (mark.at.x < x.from || mark.at.x > x.to || mark.at.y < y.from || mark.at.y > y.to)
+            continue;
+        const Point at = map.At(mark.at);
+        scene.dots.push_back(at);
+        const bool below = mark.kind == Mark::Kind::kVertex && plan.curve.a > 0;
+        scene.texts.push_back({ { at.x + 6, below ? at.y + 16 : at.y - 8 }, mark.label, Anchor::kStart, Ink::kMark });
+    }
+    return scene;
+}
+
+Palette PaperPalette()
+{
+    return { "#ffffff", "#e4e4e4", "#303030", "#707070", "#0b4fb3", "#b3260b", "#202020" };
+}
+
+namespace {
+
+// Not printf: the program runs in the user's locale, whose separator may
+// be a comma, and SVG's numbers have a point.
+std::string fixed(double v, int decimals)
+{
+    char text[400];
+    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, decimals).ptr;
+    return std::string(text, end);
+}
+
+std::string number(double v)
+{
+    return fixed(v, 2);
+}
+
+std::string escaped(const std::string &text)
+{
+    std::string result;
+    for (char c : text) {
+        switch (c) {
+        case '&': result += "&amp;"; break;
+        case '<': result += "&lt;"; break;
+        case '>': result += "&gt;"; break;
+        case '"': result += "&quot;"; break;
+        default: result += c;
+        }
+    }
+    return result;
+}
+
+const std::string &inkColour(const Palette &palette, Ink ink)
+{
+    switch (ink) {
+    case Ink::kGrid: return palette.grid;
+    case Ink::kAxis: return palette.axis;
+    case Ink::kSymmetry: return palette.symmetry;
+    case Ink::kCurve: return palette.curve;
+    case Ink::kMark: return palette.mark;
+    case Ink::kText: break;
+    }
+    return palette.text;
+}
+
+} // namespace
+
+std::string Svg(const Scene &scene, const Palette &palette)
+{
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
+            + number(scene.width) + "\" height=\"" + number(scene.height) + "\" viewBox=\"0 0 "
+            + number(scene.width) + " " + number(scene.height) + "\">\n";
+    svg += "<defs><clipPath id=\"plot\"><rect x=\"" + number(scene.plotLeft) + "\" y=\"" + number(scene.plotTop)
+            + "\" width=\"" + number(scene.plotRight - scene.plotLeft) + "\" height=\""
+            + number(scene.plotBottom - scene.plotTop) + "\"/></clipPath></defs>\n";
+    svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + palette.background + "\"/>\n";
+    for (const Stroke &s : scene.strokes)
+        svg += "<line x1=\"" + number(s.from.x) + "\" y1=\"" + number(s.from.y) + "\" x2=\"" + number(s.to.x)
+                + "\" y2=\"" + number(s.to.y) + "\" stroke=\"" + inkColour(palette, s.ink) + "\" stroke-width=\""
+                + (s.ink == Ink::kGrid ? "1" : "1.5") + "\"" + (s.dashed ? " stroke-dasharray=\"6 4\"" : "") + "/>\n";
+    for (const auto &head : scene.arrowHeads) {
+        svg += "<polygon points=\"";
+        for (const Point &p : head)
+            svg += number(p.x) + "," + number(p.y) + " ";
+        svg.back() = '"';
+        svg += " fill=\"" + palette.axis + "\"/>\n";
+    }
+    if (!scene.curve.empty()) {
+        svg += "<path clip-path=\"url(#plot)\" fill=\"none\" stroke=\"" + palette.curve + "\" stroke-width=\""
+                + number(Scene::kCurveWidth) + "\" stroke-linejoin=\"round\" d=\"";
+        for (std::size_t i = 0; i < scene.curve.size(); ++i)
+            svg += (i == 0 ? "M" : " L") + number(scene.curve[i].x) + " " + number(scene.curve[i].y);
+        svg += "\"/>\n";
+    }
+    for (const Point &p : scene.dots)
+        svg += "<circle cx=\"" + number(p.x) + "\" cy=\"" + number(p.y) + "\" r=\"" + number(Scene::kDotRadius)
+                + "\" fill=\"" + palette.mark + "\"/>\n";
+    for (const Text &t : scene.texts) {
+        const char *anchor = t.anchor == Anchor::kStart ? "start" : t.anchor == Anchor::kMiddle ? "middle" : "end";
+        svg += "<text x=\"" + number(t.at.x) + "\" y=\"" + number(t.at.y) + "\" text-anchor=\"" + anchor
+                + "\" font-family=\"DejaVu Sans, Segoe UI, sans-serif\" font-size=\"" + number(Scene::kFontPixels)
+                + "\" fill=\"" + inkColour(palette, t.ink) + "\">" + escaped(t.text) + "</text>\n";
+    }
+    svg += "</svg>\n";
+    return svg;
 }
 
 } // namespace lesson::graph

@@ -123,4 +123,51 @@ struct Plan
 //               (1,5; −0,25), пересекает ось x в точках 1 и 2, ось y в точке 2»
 Plan PlanOf(const Facts &facts);
 
+// The picture of a view as toolkit-free primitives in pixels, (0, 0) at the
+// top left: what both front ends paint and the SVG file holds.
+enum class Ink { kGrid, kAxis, kSymmetry, kCurve, kMark, kText };
+enum class Anchor { kStart, kMiddle, kEnd };
+
+struct Stroke
+{
+    Point from, to;
+    Ink ink;
+    bool dashed = false;
+};
+
+struct Text
+{
+    Point at; // the baseline's anchor point
+    std::string text;
+    Anchor anchor = Anchor::kStart;
+    Ink ink = Ink::kText;
+};
+
+struct Scene
+{
+    double width = 0, height = 0;
+    double plotLeft = 0, plotTop = 0, plotRight = 0, plotBottom = 0; // the curve's clip
+    std::vector<Stroke> strokes; // grid first, then the axes and the axis of symmetry
+    std::vector<std::vector<Point>> arrowHeads; // filled triangles, in the axis ink
+    std::vector<Point> curve;
+    std::vector<Point> dots; // the marked points
+    std::vector<Text> texts;
+    static constexpr double kFontPixels = 12, kCurveWidth = 2.5, kDotRadius = 4;
+};
+
+// The scene of a plan's curve in the view x × y, on width × height pixels;
+// ticks' labels with the given decimal separator.
+Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double height, std::string_view separator);
+
+// The colours, as "#rrggbb", for each ink and the background.
+struct Palette
+{
+    std::string background, grid, axis, symmetry, curve, mark, text;
+};
+// The printed page's: white paper, dark ink, the curve at 7 : 1 and more.
+Palette PaperPalette();
+
+// The scene as an SVG 1.1 document.
+std::string Svg(const Scene &scene, const Palette &palette);
+
 } // namespace lesson::graph

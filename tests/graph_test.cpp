@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 using namespace lesson;
 using namespace lesson::graph;
@@ -273,4 +275,98 @@ TEST(Graph, PlannedFromTheSteps)
     ASSERT_TRUE(plan.symmetry);
     EXPECT_DOUBLE_EQ(*plan.symmetry, 1.5);
     EXPECT_FALSE(planned("0", "2", "4").symmetry);
+}
+
+namespace {
+
+// The points of the SVG's one path, read back from its text.
+std::vector<Point> pathPoints(const std::string &svg)
+{
+    std::vector<Point> points;
+    const std::size_t d = svg.find(" d=\"M");
+    if (d == std::string::npos)
+        return points;
+    const std::size_t end = svg.find('"', d + 4);
+    std::string path = svg.substr(d + 5, end - d - 5);
+    for (char &c : path)
+        if (c == 'L')
+            c = ' ';
+    std::istringstream in(path);
+    in.imbue(std::locale::classic());
+    Point p;
+    while (in >> p.x >> p.y)
+        points.push_back(p);
+    return points;
+}
+
+} // namespace
+
+// The saved picture: a white page, the curve as one path whose points lie on
+// the parabola within a pixel and open the right way, the labels escaped.
+TEST(Graph, SvgHoldsTheCurveThatWasDrawn)
+{
+    for (const char *b : { "-3", "3" }) {
+        const bool upward = std::string(b) == "-3";
+        const Plan plan = planned(upward ? "1" : "-1", b, upward ? "2" : "-2");
+        constexpr double width = 480, height = 360;
+        const Scene scene = Draw(plan, plan.x, plan.y, width, height, ",");
+        const std::string svg = Svg(scene, PaperPalette());
+        EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+        EXPECT_NE(svg.find("fill=\"#ffffff\""), std::string::npos);
+        EXPECT_NE(svg.find(">(1,5; " + std::string(upward ? "−0,25" : "0,25") + ")</text>"), std::string::npos);
+        EXPECT_EQ(svg.find(">−0,0<"), std::string::npos);
+        const std::vector<Point> points = pathPoints(svg);
+        ASSERT_GE(points.size(), 17u);
+        // Back from pixels to the axes' units, each point on the curve.
+        const double xScale = (plan.x.to - plan.x.from) / (scene.plotRight - scene.plotLeft);
+        const double yScale = (plan.y.to - plan.y.from) / (scene.plotBottom - scene.plotTop);
+        for (const Point &p : points) {
+            const double x = plan.x.from + (p.x - scene.plotLeft) * xScale;
+            const double y = plan.y.from + (scene.plotBottom - p.y) * yScale;
+            if (y >= plan.y.from && y <= plan.y.to) {
+                EXPECT_LE(std::abs(plan.curve.At(x) - y) / yScale, 1.0) << x;
+            }
+        }
+        // Through every marked point within a pixel, read off the path.
+        for (std::size_t m = 0; m < plan.marks.size(); ++m) {
+            const Point mark = scene.dots[m];
+            std::size_t i = 1;
+            while (i + 1 < points.size() && points[i].x < mark.x)
+                ++i;
+            const Point &p = points[i - 1], &q = points[i];
+            const double y = p.y + (q.y - p.y) * (mark.x - p.x) / (q.x - p.x);
+            EXPECT_LE(std::abs(y - mark.y), 1.0) << plan.marks[m].label;
+        }
+        // Opening upward, the screen's y (growing downward) is greatest at the vertex.
+        const Point vertex = scene.dots[2], leftEnd = points.front();
+        EXPECT_EQ(vertex.y > leftEnd.y, upward) << b;
+    }
+    // A label's "<" or "&" never breaks the document.
+    Scene scene;
+    scene.width = scene.height = 10;
+    scene.texts.push_back({ { 1, 1 }, "a < b & c" });
+    EXPECT_NE(Svg(scene, PaperPalette()).find(">a &lt; b &amp; c</text>"), std::string::npos);
+}
+
+// The paper palette's contrast on white: the curve at 4.5 : 1 and more, the
+// text at 7 : 1 (WCAG's relative luminance).
+TEST(Graph, PaperPaletteReads)
+{
+    const auto luminance = [](const std::string &hex) {
+        double l[3];
+        for (int i = 0; i < 3; ++i) {
+            const double c = std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16) / 255.0;
+            l[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+    };
+    const auto contrast = [&](const std::string &a, const std::string &b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    const Palette p = PaperPalette();
+    EXPECT_GE(contrast(p.curve, p.background), 4.5);
+    EXPECT_GE(contrast(p.text, p.background), 7);
+    EXPECT_GE(contrast(p.mark, p.background), 4.5);
+    EXPECT_GE(contrast(p.axis, p.background), 7);
 }
