@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,12 @@ void type(TEdit *field, const char *text)
     field->setText(QString::fromUtf8(text));
 }
 
+// Waited for, not checked: a window that never activates only slows a run.
+void waitFor(const std::function<bool()> &condition)
+{
+    (void)QTest::qWaitFor(condition, 5000);
+}
+
 bool waitPainted(const PaintWatch &watch, int before)
 {
     return QTest::qWaitFor([&] { return watch.paints > before; }, 5000);
@@ -71,7 +78,7 @@ void run(const char *a, const char *b, const char *c, Times &times)
     form->show();
     waitPainted(formPaints, 0);
     times.mainWindow.push_back(double(clock.nsecsElapsed()) / 1e6);
-    QTest::qWaitFor([&] { return form->isActiveWindow(); }, 5000);
+    waitFor([&] { return form->isActiveWindow(); });
     type(form->Edit1, a);
     type(form->Edit2, b);
     type(form->Edit3, c);
@@ -84,9 +91,9 @@ void run(const char *a, const char *b, const char *c, Times &times)
     waitPainted(stepsPaints, 0);
     times.firstOpening.push_back(double(clock.nsecsElapsed()) / 1e6);
 
-    QTest::qWaitFor([&] { return window->isActiveWindow(); }, 5000);
+    waitFor([&] { return window->isActiveWindow(); });
     window->close();
-    QTest::qWaitFor([&] { return form->isActiveWindow(); }, 5000);
+    waitFor([&] { return form->isActiveWindow(); });
     const int before = stepsPaints.paints;
     clock.restart();
     QTest::keyClick(form->Edit3, Qt::Key_F2);

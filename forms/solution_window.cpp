@@ -16,8 +16,11 @@ Layout LaidOut(Size client)
     const int buttonsTop = height - margin - buttonHeight;
     const Rect close { width - margin - closeWidth, buttonsTop, closeWidth, buttonHeight };
     const Rect copy { close.x - gap - copyWidth, buttonsTop, copyWidth, buttonHeight };
-    const Rect steps { margin, margin, width - 2 * margin, buttonsTop - 2 * margin };
-    return { steps, copy, close };
+    const int inside = width - 3 * margin, areaHeight = buttonsTop - 2 * margin;
+    const int stepsWidth = inside * 11 / 20;
+    const Rect steps { margin, margin, stepsWidth, areaHeight };
+    const Rect graph { 2 * margin + stepsWidth, margin, inside - stepsWidth, areaHeight };
+    return { steps, graph, copy, close };
 }
 
 } // namespace forms::solution_window

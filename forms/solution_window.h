@@ -32,13 +32,17 @@ inline constexpr const char *kStepsFontFamilies[] = { "Segoe UI", "DejaVu Sans" 
 
 struct Layout
 {
-    Rect steps, copyButton, closeButton;
+    Rect steps, graph, copyButton, closeButton;
 };
 
-// The steps fill the window above a row of buttons at its bottom right:
-//   LaidOut({640, 480}) -> steps {8, 8, 624, 431}, copy {386, 447, 150, 25},
-//                          close {542, 447, 90, 25}
+// The steps on the left and the graph on the right, above a row of buttons
+// at the window's bottom right; the steps take 11/20 of the width:
+//   LaidOut({640, 480}) -> steps {8, 8, 338, 431}, graph {354, 8, 278, 431},
+//                          copy {386, 447, 150, 25}, close {542, 447, 90, 25}
 // A size below the smallest lays out as the smallest.
 Layout LaidOut(Size client);
+
+// The graph's accessible name.
+inline constexpr const char *kGraphName = "График";
 
 } // namespace forms::solution_window

@@ -690,18 +690,33 @@ bool LastSolution::Follow(const solver::Solution &solution, const Recorder &run,
     m_run = run;
     m_separator = separator;
     m_lines.reset();
+    m_facts = {};
     return true;
+}
+
+void LastSolution::explain()
+{
+    if (m_lines)
+        return;
+    if (!m_solution) {
+        m_lines = std::vector<Line> { line(std::string(kInvitation)) };
+        return;
+    }
+    const Explanation explanation = Explain(*m_solution, m_run, m_separator);
+    m_lines = Document(explanation);
+    m_facts = explanation.facts;
 }
 
 const std::vector<Line> &LastSolution::Lines()
 {
-    if (!m_lines) {
-        if (m_solution)
-            m_lines = Document(Explain(*m_solution, m_run, m_separator));
-        else
-            m_lines = std::vector<Line> { line(std::string(kInvitation)) };
-    }
+    explain();
     return *m_lines;
+}
+
+const Facts &LastSolution::GraphFacts()
+{
+    explain();
+    return m_facts;
 }
 
 } // namespace lesson

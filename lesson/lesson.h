@@ -99,12 +99,17 @@ public:
     // Follow (not before: a window never opened costs nothing); before any
     // run, kInvitation alone.
     const std::vector<Line> &Lines();
+    // The remembered run's facts, for its graph (none known before any run).
+    const Facts &GraphFacts();
 
 private:
+    void explain();
+
     std::optional<solver::Solution> m_solution;
     Recorder m_run;
     std::string m_separator;
     std::optional<std::vector<Line>> m_lines;
+    Facts m_facts;
 };
 
 } // namespace lesson

@@ -271,18 +271,19 @@ TEST(Forms, SolutionWindowLayout)
     struct Case
     {
         Size client;
-        Rect steps, copy, close;
+        Rect steps, graph, copy, close;
     };
     // clang-format off
     const Case cases[] = {
-        { { 640, 480 },   { 8, 8, 624, 431 },   { 386, 447, 150, 25 }, { 542, 447, 90, 25 } },
-        { { 1000, 700 },  { 8, 8, 984, 651 },   { 746, 667, 150, 25 }, { 902, 667, 90, 25 } },
-        { { 100, 50 },    { 8, 8, 344, 151 },   { 106, 167, 150, 25 }, { 262, 167, 90, 25 } }, // as the smallest
+        { { 640, 480 },  { 8, 8, 338, 431 }, { 354, 8, 278, 431 }, { 386, 447, 150, 25 }, { 542, 447, 90, 25 } },
+        { { 1000, 700 }, { 8, 8, 536, 651 }, { 552, 8, 440, 651 }, { 746, 667, 150, 25 }, { 902, 667, 90, 25 } },
+        { { 100, 50 },   { 8, 8, 184, 151 }, { 200, 8, 152, 151 }, { 106, 167, 150, 25 }, { 262, 167, 90, 25 } }, // as the smallest
     };
     // clang-format on
     for (const Case &c : cases) {
         const auto layout = LaidOut(c.client);
         EXPECT_EQ(layout.steps, c.steps) << c.client.width;
+        EXPECT_EQ(layout.graph, c.graph) << c.client.width;
         EXPECT_EQ(layout.copyButton, c.copy) << c.client.width;
         EXPECT_EQ(layout.closeButton, c.close) << c.client.width;
     }

@@ -118,11 +118,13 @@ TSolutionWindow::TSolutionWindow(QWidget *owner) : QWidget(owner, Qt::Window)
         families << QString::fromUtf8(family);
     stepsFont.setFamilies(families + ProgramFontFamilies());
     Steps->setFont(stepsFont);
+    Graph = new TGraphView(this);
     CopyButton = new QPushButton(QString::fromUtf8(window::kCopyButton), this);
     CopyButton->setObjectName("CopyButton");
     CloseButton = new QPushButton(QString::fromUtf8(window::kCloseButton), this);
     CloseButton->setObjectName("CloseButton");
-    setTabOrder(Steps, CopyButton);
+    setTabOrder(Steps, Graph);
+    setTabOrder(Graph, CopyButton);
     setTabOrder(CopyButton, CloseButton);
 
     connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { copySolution(); }));
@@ -133,9 +135,10 @@ TSolutionWindow::TSolutionWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     addAction(closeByEscape);
 }
 
-void TSolutionWindow::ShowLines(const std::vector<lesson::Line> &lines)
+void TSolutionWindow::ShowSolution(lesson::LastSolution &solution)
 {
-    Steps->SetLines(lines);
+    Steps->SetLines(solution.Lines());
+    Graph->SetPlan(lesson::graph::PlanOf(solution.GraphFacts()));
 }
 
 void TSolutionWindow::Open()
@@ -162,6 +165,7 @@ void TSolutionWindow::resizeEvent(QResizeEvent *event)
 {
     const window::Layout layout = window::LaidOut({ event->size().width(), event->size().height() });
     Steps->setGeometry(toQt(layout.steps));
+    Graph->setGeometry(toQt(layout.graph));
     CopyButton->setGeometry(toQt(layout.copyButton));
     CloseButton->setGeometry(toQt(layout.closeButton));
     QWidget::resizeEvent(event);

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "ui/graph_view.h"
+
 #include "lesson/lesson.h"
 
 #include <QList>
@@ -52,12 +54,14 @@ class TSolutionWindow : public QWidget
 public:
     explicit TSolutionWindow(QWidget *owner);
 
-    void ShowLines(const std::vector<lesson::Line> &lines);
+    // The last computation's steps and graph.
+    void ShowSolution(lesson::LastSolution &solution);
     // Shows the window, beside its owner on the first opening, brings it to
     // the front and gives it the focus.
     void Open();
 
     TStepsView *Steps;
+    TGraphView *Graph;
     QPushButton *CopyButton;
     QPushButton *CloseButton;
 

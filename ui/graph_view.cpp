@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "ui/graph_view.h"
+
+#include "ui/controls.h"
+
+#include "forms/solution_window.h"
+
+#include "solver/decimal_separator.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+namespace graph = lesson::graph;
+
+namespace {
+
+QColor colour(const std::string &hex)
+{
+    return QColor(QString::fromStdString(hex));
+}
+
+std::string hex(const QColor &c)
+{
+    return c.name(QColor::HexRgb).toStdString();
+}
+
+QColor blended(const QColor &a, const QColor &b, double share)
+{
+    return QColor::fromRgbF(float(a.redF() * (1 - share) + b.redF() * share),
+                            float(a.greenF() * (1 - share) + b.greenF() * share),
+                            float(a.blueF() * (1 - share) + b.blueF() * share));
+}
+
+// The first of the candidates that reads at the ratio on the background,
+// else the text colour.
+QColor readable(std::initializer_list<QColor> candidates, const QColor &text, const QColor &background, double ratio)
+{
+    for (const QColor &c : candidates)
+        if (ContrastRatio(c, background) >= ratio)
+            return c;
+    return text;
+}
+
+const std::string &inkColour(const graph::Palette &palette, graph::Ink ink)
+{
+    switch (ink) {
+    case graph::Ink::kGrid: return palette.grid;
+    case graph::Ink::kAxis: return palette.axis;
+    case graph::Ink::kSymmetry: return palette.symmetry;
+    case graph::Ink::kCurve: return palette.curve;
+    case graph::Ink::kMark: return palette.mark;
+    case graph::Ink::kText: break;
+    }
+    return palette.text;
+}
+
+QPointF at(const graph::Point &p)
+{
+    return QPointF(p.x, p.y);
+}
+
+} // namespace
+
+void PaintScene(QPainter &painter, const graph::Scene &scene, const graph::Palette &palette)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(0, 0, scene.width, scene.height), colour(palette.background));
+    for (const graph::Stroke &s : scene.strokes) {
+        QPen pen(colour(inkColour(palette, s.ink)), s.ink == graph::Ink::kGrid ? 1 : 1.5);
+        if (s.dashed)
+            pen.setDashPattern({ 4, 3 });
+        painter.setPen(pen);
+        painter.drawLine(at(s.from), at(s.to));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour(palette.axis));
+    for (const auto &head : scene.arrowHeads) {
+        QPolygonF polygon;
+        for (const graph::Point &p : head)
+            polygon << at(p);
+        painter.drawPolygon(polygon);
+    }
+    if (!scene.curve.empty()) {
+        painter.save();
+        painter.setClipRect(QRectF(QPointF(scene.plotLeft, scene.plotTop), QPointF(scene.plotRight, scene.plotBottom)));
+        QPainterPath path(at(scene.curve.front()));
+        for (std::size_t i = 1; i < scene.curve.size(); ++i)
+            path.lineTo(at(scene.curve[i]));
+        QPen pen(colour(palette.curve), graph::Scene::kCurveWidth);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+        painter.restore();
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour(palette.mark));
+    for (const graph::Point &p : scene.dots)
+        painter.drawEllipse(at(p), graph::Scene::kDotRadius, graph::Scene::kDotRadius);
+    QFont font = painter.font();
+    font.setPixelSize(int(graph::Scene::kFontPixels));
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    for (const graph::Text &t : scene.texts) {
+        const QString text = QString::fromStdString(t.text);
+        const double width = metrics.horizontalAdvance(text);
+        const double x = t.anchor == graph::Anchor::kStart ? t.at.x
+                : t.anchor == graph::Anchor::kMiddle     ? t.at.x - width / 2
+                                                           : t.at.x - width;
+        painter.setPen(colour(inkColour(palette, t.ink)));
+        painter.drawText(QPointF(x, t.at.y), text);
+    }
+}
+
+TGraphView::TGraphView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("Graph");
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QString::fromUtf8(forms::solution_window::kGraphName));
+    setMinimumSize(120, 100);
+}
+
+void TGraphView::SetPlan(const graph::Plan &plan)
+{
+    m_plan = plan;
+    setAccessibleDescription(QString::fromStdString(plan.spokenDescription));
+    update();
+}
+
+graph::Scene TGraphView::CurrentScene() const
+{
+    return graph::Draw(m_plan, m_plan.x, m_plan.y, width(), height(), solver::DecimalSeparator());
+}
+
+graph::Palette TGraphView::ScreenPalette() const
+{
+    const QPalette &p = palette();
+    const QColor background = p.color(QPalette::Base), text = p.color(QPalette::Text);
+    const bool dark = background.lightnessF() < 0.5;
+    graph::Palette result;
+    result.background = hex(background);
+    result.text = hex(readable({ text }, dark ? Qt::white : Qt::black, background, 4.5));
+    result.axis = result.text;
+    result.grid = hex(blended(background, text, 0.14));
+    result.symmetry = hex(blended(background, text, 0.55));
+    result.curve = hex(readable({ p.color(QPalette::Highlight), dark ? QColor("#6ea8ff") : QColor("#0b4fb3") }, text,
+                                background, 3));
+    result.mark = hex(readable({ dark ? QColor("#ff8a65") : QColor("#b3260b") }, text, background, 3));
+    return result;
+}
+
+void TGraphView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const graph::Palette palette = ScreenPalette();
+    if (m_plan.description.empty()) {
+        painter.fillRect(rect(), colour(palette.background));
+        painter.setPen(colour(palette.text));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                         QString::fromUtf8("График появится после вычисления"));
+        return;
+    }
+    PaintScene(painter, CurrentScene(), palette);
+    if (hasFocus()) {
+        painter.setPen(QPen(colour(palette.text), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "lesson/graph.h"
+
+#include <QWidget>
+
+// The graph of «Решение и график»: it paints the scene lesson::graph draws
+// for the plan, in the colours of the desktop's palette. One focusable
+// control for screen readers, named «График», the graph in words its
+// description.
+class TGraphView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TGraphView(QWidget *parent = nullptr);
+
+    void SetPlan(const lesson::graph::Plan &plan);
+    const lesson::graph::Plan &Plan() const { return m_plan; }
+    // The scene at the widget's size, as painted.
+    lesson::graph::Scene CurrentScene() const;
+    // The palette's colours for the inks: the curve at 3 : 1 and the text
+    // at 4.5 : 1 against the background, dark palettes included.
+    lesson::graph::Palette ScreenPalette() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    lesson::graph::Plan m_plan;
+};
+
+// Paints a scene in a palette, as on the screen and into a saved PNG.
+class QPainter;
+void PaintScene(QPainter &painter, const lesson::graph::Scene &scene, const lesson::graph::Palette &palette);
