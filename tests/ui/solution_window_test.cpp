@@ -10,6 +10,7 @@
 #include "show_active.h"
 
 #include "ui/application.h"
+#include "ui/controls.h"
 #include "ui/on_screen.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -116,6 +117,8 @@ private Q_SLOTS:
     void copiesTheStepsAsPlainText();
     void screenReadersReadTheLinesInWords();
     void closesWithTheMainWindow();
+    void graphDrawnThroughItsMarks_data();
+    void graphDrawnThroughItsMarks();
 
 private:
     TSolutionWindow *pressF2();
@@ -339,6 +342,65 @@ void SolutionWindowTest::closesWithTheMainWindow()
     form.reset();
     QVERIFY(window.isNull());
     QCOMPARE(windowsTitled(kCaption), 0);
+}
+
+void SolutionWindowTest::graphDrawnThroughItsMarks_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// Read from the painted pixels: the marked roots, vertex and (0; c) have the
+// mark's colour, the curve's colour lies along the curve, and the colours
+// read against the background in a light and a dark palette.
+void SolutionWindowTest::graphDrawnThroughItsMarks()
+{
+    QFETCH(bool, dark);
+    compute(form.get(), "1", "-3", "2");
+    TSolutionWindow *window = pressF2();
+    QVERIFY(window);
+    if (dark) {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Base, QColor("#1e1e1e"));
+        palette.setColor(QPalette::Text, QColor("#e8e8e8"));
+        palette.setColor(QPalette::Highlight, QColor("#2a5599"));
+        window->Graph->setPalette(palette);
+    }
+    const lesson::graph::Palette colours = window->Graph->ScreenPalette();
+    const QColor background(QString::fromStdString(colours.background));
+    QCOMPARE(background.lightnessF() < 0.5, dark);
+    QVERIFY(ContrastRatio(QColor(QString::fromStdString(colours.curve)), background) >= 3);
+    QVERIFY(ContrastRatio(QColor(QString::fromStdString(colours.text)), background) >= 4.5);
+    QVERIFY(ContrastRatio(QColor(QString::fromStdString(colours.mark)), background) >= 3);
+
+    const QImage image = window->Graph->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = window->Graph->devicePixelRatioF();
+    const lesson::graph::Scene scene = window->Graph->CurrentScene();
+    const auto near = [&](const lesson::graph::Point &p, const QColor &wanted, int tolerance) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = image.pixelColor(int(p.x * scale) + dx, int(p.y * scale) + dy);
+                if (std::abs(c.red() - wanted.red()) + std::abs(c.green() - wanted.green())
+                            + std::abs(c.blue() - wanted.blue())
+                    <= tolerance)
+                    return true;
+            }
+        return false;
+    };
+    QCOMPARE(scene.dots.size(), std::size_t(4)); // the two roots, the vertex, (0; 2)
+    for (const auto &dot : scene.dots)
+        QVERIFY2(near(dot, QColor(QString::fromStdString(colours.mark)), 30), "a mark not painted");
+    int onCurve = 0;
+    for (std::size_t i = 1; i + 1 < scene.curve.size(); ++i) {
+        const auto &p = scene.curve[i];
+        if (p.y > scene.plotTop + 3 && p.y < scene.plotBottom - 3)
+            onCurve += near(p, QColor(QString::fromStdString(colours.curve)), 60);
+    }
+    QVERIFY2(onCurve >= 10, qPrintable(QString::number(onCurve)));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->Graph)->text(QAccessible::Name), "График");
+    QVERIFY(QAccessible::queryAccessibleInterface(window->Graph)->text(QAccessible::Description)
+                    .startsWith("Парабола y равно x в квадрате минус 3x плюс 2"));
 }
 
 int main(int argc, char *argv[])
