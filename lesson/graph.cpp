@@ -265,29 +265,32 @@ double crossing(const Axis &other)
     return std::clamp(0.0, other.from, other.to);
 }
 
-std::vector<Point> arrowHead(const Point &tip, double dx, double dy)
+std::vector<Point> arrowHead(const Point &tip, double dx, double dy, double scale)
 {
-    constexpr double length = 9, half = 4;
+    const double length = 9 * scale, half = 4 * scale;
     const Point back { tip.x - dx * length, tip.y - dy * length };
     return { tip, { back.x - dy * half, back.y + dx * half }, { back.x + dy * half, back.y - dx * half } };
 }
 
 } // namespace
 
-Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double height, std::string_view separator)
+Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double height, std::string_view separator,
+           double scale)
 {
     Scene scene;
+    scene.scale = scale;
+    const double margin = kMargin * scale;
     scene.width = width;
     scene.height = height;
-    scene.plotLeft = kMargin;
-    scene.plotTop = kMargin / 2;
-    scene.plotRight = std::max(scene.plotLeft + 1, width - kMargin / 2);
-    scene.plotBottom = std::max(scene.plotTop + 1, height - kMargin);
+    scene.plotLeft = margin;
+    scene.plotTop = margin / 2;
+    scene.plotRight = std::max(scene.plotLeft + 1, width - margin / 2);
+    scene.plotBottom = std::max(scene.plotTop + 1, height - margin);
     const Mapping map(x, y, scene.plotLeft, scene.plotTop, scene.plotRight, scene.plotBottom);
     const double plotWidth = scene.plotRight - scene.plotLeft, plotHeight = scene.plotBottom - scene.plotTop;
 
-    const double xStep = NiceStep(x.to - x.from, std::max(2, static_cast<int>(plotWidth / 70)));
-    const double yStep = NiceStep(y.to - y.from, std::max(2, static_cast<int>(plotHeight / 45)));
+    const double xStep = NiceStep(x.to - x.from, std::max(2, static_cast<int>(plotWidth / (70 * scale))));
+    const double yStep = NiceStep(y.to - y.from, std::max(2, static_cast<int>(plotHeight / (45 * scale))));
     const std::vector<double> xTicks = TickPositions(x.from, x.to, xStep), yTicks = TickPositions(y.from, y.to, yStep);
     for (double t : xTicks)
         scene.strokes.push_back({ { map.X(t), scene.plotTop }, { map.X(t), scene.plotBottom }, Ink::kGrid });
@@ -297,25 +300,26 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
     const double xAxisY = map.Y(crossing(y)), yAxisX = map.X(crossing(x));
     scene.strokes.push_back({ { scene.plotLeft, xAxisY }, { scene.plotRight, xAxisY }, Ink::kAxis });
     scene.strokes.push_back({ { yAxisX, scene.plotBottom }, { yAxisX, scene.plotTop }, Ink::kAxis });
-    scene.arrowHeads.push_back(arrowHead({ scene.plotRight, xAxisY }, 1, 0));
-    scene.arrowHeads.push_back(arrowHead({ yAxisX, scene.plotTop }, 0, -1));
-    scene.texts.push_back({ { scene.plotRight - 2, xAxisY - 6 }, "x", Anchor::kEnd });
-    scene.texts.push_back({ { yAxisX + 6, scene.plotTop + 10 }, "y", Anchor::kStart });
+    const double u = scale; // a pixel at 100 %
+    scene.arrowHeads.push_back(arrowHead({ scene.plotRight, xAxisY }, 1, 0, u));
+    scene.arrowHeads.push_back(arrowHead({ yAxisX, scene.plotTop }, 0, -1, u));
+    scene.texts.push_back({ { scene.plotRight - 2 * u, xAxisY - 6 * u }, "x", Anchor::kEnd });
+    scene.texts.push_back({ { yAxisX + 6 * u, scene.plotTop + 10 * u }, "y", Anchor::kStart });
     for (double t : xTicks)
         if (t != 0 || crossing(x) != 0)
-            scene.texts.push_back({ { map.X(t), xAxisY + 14 }, TickLabel(t, xStep, separator), Anchor::kMiddle });
+            scene.texts.push_back({ { map.X(t), xAxisY + 14 * u }, TickLabel(t, xStep, separator), Anchor::kMiddle });
     for (double t : yTicks)
         if (t != 0 || crossing(y) != 0)
-            scene.texts.push_back({ { yAxisX - 4, map.Y(t) + 4 }, TickLabel(t, yStep, separator), Anchor::kEnd });
+            scene.texts.push_back({ { yAxisX - 4 * u, map.Y(t) + 4 * u }, TickLabel(t, yStep, separator), Anchor::kEnd });
     if (x.power != 0)
-        scene.texts.push_back({ { scene.plotRight, xAxisY + 26 }, PowerLabel(x.power), Anchor::kEnd });
+        scene.texts.push_back({ { scene.plotRight, xAxisY + 26 * u }, PowerLabel(x.power), Anchor::kEnd });
     if (y.power != 0)
-        scene.texts.push_back({ { yAxisX + 6, scene.plotTop + 24 }, PowerLabel(y.power), Anchor::kStart });
+        scene.texts.push_back({ { yAxisX + 6 * u, scene.plotTop + 24 * u }, PowerLabel(y.power), Anchor::kStart });
 
     if (plan.symmetry && *plan.symmetry > x.from && *plan.symmetry < x.to)
         scene.strokes.push_back({ { map.X(*plan.symmetry), scene.plotTop }, { map.X(*plan.symmetry), scene.plotBottom },
                                   Ink::kSymmetry, true });
-    for (const Point &p : Polyline(plan.curve, x, y, plotWidth, plotHeight))
+    for (const Point &p : Polyline(plan.curve, x, y, plotWidth, plotHeight, 0.25 * scale))
         scene.curve.push_back(map.At(p));
     for (const Mark &mark : plan.marks) {
         if (mark.at.x < x.from || mark.at.x > x.to || mark.at.y < y.from || mark.at.y > y.to)
@@ -323,7 +327,7 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
         const Point at = map.At(mark.at);
         scene.dots.push_back(at);
         const bool below = mark.kind == Mark::Kind::kVertex && plan.curve.a > 0;
-        scene.texts.push_back({ { at.x + 6, below ? at.y + 16 : at.y - 8 }, mark.label, Anchor::kStart, Ink::kMark });
+        scene.texts.push_back({ { at.x + 6 * u, below ? at.y + 16 * u : at.y - 8 * u }, mark.label, Anchor::kStart, Ink::kMark });
     }
     return scene;
 }
@@ -331,6 +335,73 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
 Palette PaperPalette()
 {
     return { "#ffffff", "#e4e4e4", "#303030", "#707070", "#0b4fb3", "#b3260b", "#202020" };
+}
+
+namespace {
+
+struct Rgb
+{
+    double r, g, b;
+};
+
+Rgb rgb(const std::string &hex)
+{
+    const auto part = [&hex](int i) { return std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16) / 255.0; };
+    return { part(0), part(1), part(2) };
+}
+
+std::string hexOf(const Rgb &c)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex = "#";
+    for (double v : { c.r, c.g, c.b }) {
+        const int byte = std::clamp(static_cast<int>(std::lround(v * 255)), 0, 255);
+        hex += digits[byte / 16];
+        hex += digits[byte % 16];
+    }
+    return hex;
+}
+
+double luminance(const std::string &hex)
+{
+    const Rgb c = rgb(hex);
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+std::string blended(const std::string &a, const std::string &b, double share)
+{
+    const Rgb x = rgb(a), y = rgb(b);
+    return hexOf({ x.r + (y.r - x.r) * share, x.g + (y.g - x.g) * share, x.b + (y.b - x.b) * share });
+}
+
+} // namespace
+
+double ContrastRatio(const std::string &a, const std::string &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Palette ScreenPalette(const std::string &background, const std::string &text, const std::string &highlight)
+{
+    const bool dark = luminance(background) < 0.18;
+    const auto readable = [&](std::initializer_list<std::string> candidates, const std::string &fallback,
+                              double ratio) {
+        for (const std::string &c : candidates)
+            if (ContrastRatio(c, background) >= ratio)
+                return c;
+        return fallback;
+    };
+    Palette p;
+    p.background = background;
+    p.text = readable({ text }, dark ? "#ffffff" : "#000000", 4.5);
+    p.axis = p.text;
+    p.grid = blended(background, p.text, 0.14);
+    p.symmetry = blended(background, p.text, 0.55);
+    p.curve = readable({ highlight, dark ? "#6ea8ff" : "#0b4fb3" }, p.text, 3);
+    p.mark = readable({ dark ? "#ff8a65" : "#b3260b" }, p.text, 3);
+    return p;
 }
 
 namespace {
@@ -402,18 +473,18 @@ std::string Svg(const Scene &scene, const Palette &palette)
     }
     if (!scene.curve.empty()) {
         svg += "<path clip-path=\"url(#plot)\" fill=\"none\" stroke=\"" + palette.curve + "\" stroke-width=\""
-                + number(Scene::kCurveWidth) + "\" stroke-linejoin=\"round\" d=\"";
+                + number(scene.CurveWidth()) + "\" stroke-linejoin=\"round\" d=\"";
         for (std::size_t i = 0; i < scene.curve.size(); ++i)
             svg += (i == 0 ? "M" : " L") + number(scene.curve[i].x) + " " + number(scene.curve[i].y);
         svg += "\"/>\n";
     }
     for (const Point &p : scene.dots)
-        svg += "<circle cx=\"" + number(p.x) + "\" cy=\"" + number(p.y) + "\" r=\"" + number(Scene::kDotRadius)
+        svg += "<circle cx=\"" + number(p.x) + "\" cy=\"" + number(p.y) + "\" r=\"" + number(scene.DotRadius())
                 + "\" fill=\"" + palette.mark + "\"/>\n";
     for (const Text &t : scene.texts) {
         const char *anchor = t.anchor == Anchor::kStart ? "start" : t.anchor == Anchor::kMiddle ? "middle" : "end";
         svg += "<text x=\"" + number(t.at.x) + "\" y=\"" + number(t.at.y) + "\" text-anchor=\"" + anchor
-                + "\" font-family=\"DejaVu Sans, Segoe UI, sans-serif\" font-size=\"" + number(Scene::kFontPixels)
+                + "\" font-family=\"DejaVu Sans, Segoe UI, sans-serif\" font-size=\"" + number(scene.FontPixels())
                 + "\" fill=\"" + inkColour(palette, t.ink) + "\">" + escaped(t.text) + "</text>\n";
     }
     svg += "</svg>\n";

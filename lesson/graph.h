@@ -152,12 +152,19 @@ struct Scene
     std::vector<Point> curve;
     std::vector<Point> dots; // the marked points
     std::vector<Text> texts;
-    static constexpr double kFontPixels = 12, kCurveWidth = 2.5, kDotRadius = 4;
+    double scale = 1;
+    double FontPixels() const { return 12 * scale; }
+    double CurveWidth() const { return 2.5 * scale; }
+    double LineWidth() const { return 1.5 * scale; }
+    double DotRadius() const { return 4 * scale; }
 };
 
 // The scene of a plan's curve in the view x × y, on width × height pixels;
-// ticks' labels with the given decimal separator.
-Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double height, std::string_view separator);
+// ticks' labels with the given decimal separator. scale is the screen's
+// (1 at 100 %): the margins, the text, the lines and the marks grow with it
+// where a painter counts the screen's own pixels (GDI).
+Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double height, std::string_view separator,
+           double scale = 1);
 
 // The colours, as "#rrggbb", for each ink and the background.
 struct Palette
@@ -166,6 +173,15 @@ struct Palette
 };
 // The printed page's: white paper, dark ink, the curve at 7 : 1 and more.
 Palette PaperPalette();
+
+// The screen's, from the desktop's window background, text and selection
+// colours: the curve at 3 : 1 and the text at 4.5 : 1 against the
+// background, dark themes included (a colour that does not read is
+// replaced by one that does, or by the text's).
+Palette ScreenPalette(const std::string &background, const std::string &text, const std::string &highlight);
+
+// The contrast of two "#rrggbb" colours as WCAG reckons it, 1 to 21.
+double ContrastRatio(const std::string &a, const std::string &b);
 
 // The scene as an SVG 1.1 document.
 std::string Svg(const Scene &scene, const Palette &palette);

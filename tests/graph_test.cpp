@@ -348,9 +348,11 @@ TEST(Graph, SvgHoldsTheCurveThatWasDrawn)
     EXPECT_NE(Svg(scene, PaperPalette()).find(">a &lt; b &amp; c</text>"), std::string::npos);
 }
 
-// The paper palette's contrast on white: the curve at 4.5 : 1 and more, the
-// text at 7 : 1 (WCAG's relative luminance).
-TEST(Graph, PaperPaletteReads)
+// The palettes' contrast against their background (WCAG's ratio, checked
+// here from its own formula): on paper the curve at 4.5 : 1 and the text at
+// 7 : 1; on a screen, light or dark, the curve at 3 : 1 and the text at
+// 4.5 : 1, a theme's colour that does not read replaced.
+TEST(Graph, PalettesRead)
 {
     const auto luminance = [](const std::string &hex) {
         double l[3];
@@ -364,9 +366,33 @@ TEST(Graph, PaperPaletteReads)
         const double la = luminance(a), lb = luminance(b);
         return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     };
-    const Palette p = PaperPalette();
-    EXPECT_GE(contrast(p.curve, p.background), 4.5);
-    EXPECT_GE(contrast(p.text, p.background), 7);
-    EXPECT_GE(contrast(p.mark, p.background), 4.5);
-    EXPECT_GE(contrast(p.axis, p.background), 7);
+    EXPECT_NEAR(ContrastRatio("#6d6d6d", "#f0f0f0"), 4.54, 0.01); // Windows' grey text on its button face
+    EXPECT_NEAR(ContrastRatio("#000000", "#ffffff"), 21, 1e-9);
+
+    const Palette paper = PaperPalette();
+    EXPECT_GE(contrast(paper.curve, paper.background), 4.5);
+    EXPECT_GE(contrast(paper.text, paper.background), 7);
+    EXPECT_GE(contrast(paper.mark, paper.background), 4.5);
+    EXPECT_GE(contrast(paper.axis, paper.background), 7);
+
+    struct Theme
+    {
+        const char *background, *text, *highlight;
+        bool highlightKept;
+    };
+    const Theme themes[] = {
+        { "#ffffff", "#000000", "#308cc6", true },  // Fusion's light
+        { "#2a2a2a", "#ffffff", "#2a82da", true },  // a dark theme's
+        { "#ffffff", "#000000", "#cfe8ff", false }, // a pale selection: replaced
+        { "#000000", "#ffffff", "#0000aa", false }, // navy on black: replaced
+        { "#ffffe0", "#777777", "#ffd700", false }, // even the text too faint: black instead
+    };
+    for (const Theme &t : themes) {
+        const Palette p = ScreenPalette(t.background, t.text, t.highlight);
+        EXPECT_GE(contrast(p.curve, p.background), 3) << t.background;
+        EXPECT_GE(contrast(p.text, p.background), 4.5) << t.background;
+        EXPECT_GE(contrast(p.mark, p.background), 3) << t.background;
+        EXPECT_EQ(p.curve == t.highlight, t.highlightKept) << t.background;
+        EXPECT_EQ(p.background, t.background);
+    }
 }

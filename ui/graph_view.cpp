@@ -28,22 +28,7 @@ std::string hex(const QColor &c)
     return c.name(QColor::HexRgb).toStdString();
 }
 
-QColor blended(const QColor &a, const QColor &b, double share)
-{
-    return QColor::fromRgbF(float(a.redF() * (1 - share) + b.redF() * share),
-                            float(a.greenF() * (1 - share) + b.greenF() * share),
-                            float(a.blueF() * (1 - share) + b.blueF() * share));
-}
 
-// The first of the candidates that reads at the ratio on the background,
-// else the text colour.
-QColor readable(std::initializer_list<QColor> candidates, const QColor &text, const QColor &background, double ratio)
-{
-    for (const QColor &c : candidates)
-        if (ContrastRatio(c, background) >= ratio)
-            return c;
-    return text;
-}
 
 const std::string &inkColour(const graph::Palette &palette, graph::Ink ink)
 {
@@ -70,7 +55,7 @@ void PaintScene(QPainter &painter, const graph::Scene &scene, const graph::Palet
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, scene.width, scene.height), colour(palette.background));
     for (const graph::Stroke &s : scene.strokes) {
-        QPen pen(colour(inkColour(palette, s.ink)), s.ink == graph::Ink::kGrid ? 1 : 1.5);
+        QPen pen(colour(inkColour(palette, s.ink)), s.ink == graph::Ink::kGrid ? scene.scale : scene.LineWidth());
         if (s.dashed)
             pen.setDashPattern({ 4, 3 });
         painter.setPen(pen);
@@ -90,7 +75,7 @@ void PaintScene(QPainter &painter, const graph::Scene &scene, const graph::Palet
         QPainterPath path(at(scene.curve.front()));
         for (std::size_t i = 1; i < scene.curve.size(); ++i)
             path.lineTo(at(scene.curve[i]));
-        QPen pen(colour(palette.curve), graph::Scene::kCurveWidth);
+        QPen pen(colour(palette.curve), scene.CurveWidth());
         pen.setJoinStyle(Qt::RoundJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
@@ -100,9 +85,9 @@ void PaintScene(QPainter &painter, const graph::Scene &scene, const graph::Palet
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour(palette.mark));
     for (const graph::Point &p : scene.dots)
-        painter.drawEllipse(at(p), graph::Scene::kDotRadius, graph::Scene::kDotRadius);
+        painter.drawEllipse(at(p), scene.DotRadius(), scene.DotRadius());
     QFont font = painter.font();
-    font.setPixelSize(int(graph::Scene::kFontPixels));
+    font.setPixelSize(int(scene.FontPixels()));
     painter.setFont(font);
     const QFontMetricsF metrics(font);
     for (const graph::Text &t : scene.texts) {
@@ -139,18 +124,8 @@ graph::Scene TGraphView::CurrentScene() const
 graph::Palette TGraphView::ScreenPalette() const
 {
     const QPalette &p = palette();
-    const QColor background = p.color(QPalette::Base), text = p.color(QPalette::Text);
-    const bool dark = background.lightnessF() < 0.5;
-    graph::Palette result;
-    result.background = hex(background);
-    result.text = hex(readable({ text }, dark ? Qt::white : Qt::black, background, 4.5));
-    result.axis = result.text;
-    result.grid = hex(blended(background, text, 0.14));
-    result.symmetry = hex(blended(background, text, 0.55));
-    result.curve = hex(readable({ p.color(QPalette::Highlight), dark ? QColor("#6ea8ff") : QColor("#0b4fb3") }, text,
-                                background, 3));
-    result.mark = hex(readable({ dark ? QColor("#ff8a65") : QColor("#b3260b") }, text, background, 3));
-    return result;
+    return graph::ScreenPalette(hex(p.color(QPalette::Base)), hex(p.color(QPalette::Text)),
+                                hex(p.color(QPalette::Highlight)));
 }
 
 void TGraphView::paintEvent(QPaintEvent *)
