@@ -97,6 +97,7 @@ void TSolutionWindow::createControls()
                     0, 0, 0, 0, m_window, nullptr, GetModuleHandleW(nullptr), nullptr);
     Steps = child(L"EDIT", "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
                   idSteps, stepsFont(), WS_EX_CLIENTEDGE);
+    m_graph.Create(m_window, idGraph);
     CopyButton = child(L"BUTTON", window::kCopyButton, BS_PUSHBUTTON | WS_TABSTOP, idCopyButton, font);
     CloseButton = child(L"BUTTON", window::kCloseButton, BS_PUSHBUTTON | WS_TABSTOP, idCloseButton, font);
     SetWindowSubclass(Steps, stepsKeys, kStepsKeysId, 0);
@@ -113,6 +114,7 @@ void TSolutionWindow::layOut()
         MoveWindow(control, r.x, r.y, r.width, r.height, TRUE);
     };
     place(Steps, layout.steps);
+    place(m_graph.Handle(), layout.graph);
     place(CopyButton, layout.copyButton);
     place(CloseButton, layout.closeButton);
 }
@@ -143,14 +145,15 @@ void TSolutionWindow::Open(HWND owner)
     PostMessageW(m_window, kActivate, 0, 0);
 }
 
-void TSolutionWindow::ShowLines(const std::vector<lesson::Line> &lines)
+void TSolutionWindow::ShowSolution(lesson::LastSolution &solution)
 {
     std::string text;
-    for (const lesson::Line &line : lines)
+    for (const lesson::Line &line : solution.Lines())
         text += line.text + "\r\n";
     m_text = win32::Wide(text);
     if (Steps)
         SetWindowTextW(Steps, m_text.c_str());
+    m_graph.SetPlan(lesson::graph::PlanOf(solution.GraphFacts()));
 }
 
 void TSolutionWindow::CopySolution()

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "windows/graph_view.h"
 #include "windows/win32.h"
 
 #include "lesson/lesson.h"
@@ -13,7 +14,7 @@
 
 // The controls' identifiers, which a test's probe reads them by.
 enum SolutionWindowControlId : int {
-    idSteps = 401, idCopyButton, idCloseButton,
+    idSteps = 401, idCopyButton, idCloseButton, idGraph,
 };
 
 // The window «Решение и график», as the Linux program's
@@ -35,7 +36,9 @@ public:
     // Made on the first call, owned by owner, and placed beside it; shown,
     // brought to the front and given the focus on every call.
     void Open(HWND owner);
-    void ShowLines(const std::vector<lesson::Line> &lines);
+    // The last computation's steps and graph.
+    void ShowSolution(lesson::LastSolution &solution);
+    TGraphView &Graph() { return m_graph; }
 
     // Tab among the controls and Esc, for a message to this window. True
     // when it was handled.
@@ -57,4 +60,5 @@ private:
     HWND m_window = nullptr;
     HWND Steps = nullptr, CopyButton = nullptr, CloseButton = nullptr;
     std::wstring m_text; // the steps, lines ending in CR LF
+    TGraphView m_graph;
 };

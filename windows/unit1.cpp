@@ -442,7 +442,7 @@ void TForm1::BitBtn2Click()
     const solver::Solution solution = solver::SolveAndShow(*this, run);
     // The steps are up to date before an error box opens over them.
     if (m_lastSolution.Follow(solution, run, solver::DecimalSeparator()) && m_solutionWindow.Created())
-        m_solutionWindow.ShowLines(m_lastSolution.Lines());
+        m_solutionWindow.ShowSolution(m_lastSolution);
     solution.RaiseFault();
     // Reached only without an error: the error box speaks for itself.
     accessibility::Announce(GroupBox3, forms::SpokenOutcome(solution));
@@ -451,7 +451,7 @@ void TForm1::BitBtn2Click()
 void TForm1::OpenSolutionWindow()
 {
     if (!m_solutionWindow.Created())
-        m_solutionWindow.ShowLines(m_lastSolution.Lines());
+        m_solutionWindow.ShowSolution(m_lastSolution);
     m_solutionWindow.Open(m_window);
 }
 

@@ -111,3 +111,44 @@ TEST_F(Form1Test, SystemMenuOpensTheSolutionWindow)
     SendMessageW(m_form.Handle(), WM_SYSCOMMAND, GetMenuItemID(menu, count - 1), 0);
     EXPECT_EQ(m_form.SolutionWindow().Handle(), window);
 }
+
+// The graph read from the screen's pixels: every mark in the mark's colour,
+// the curve's colour along the curve.
+TEST_F(Form1Test, GraphDrawnThroughItsMarks)
+{
+    type(idEdit1, L"1");
+    type(idEdit2, L"-3");
+    type(idEdit3, L"2");
+    press(idBitBtn2);
+    m_form.OpenSolutionWindow();
+    TGraphView &graph = m_form.SolutionWindow().Graph();
+    ASSERT_TRUE(graph.Handle());
+    UpdateWindow(graph.Handle());
+    EXPECT_EQ(graph.Plan().marks.size(), 4u);
+    const lesson::graph::Scene scene = graph.CurrentScene();
+    const lesson::graph::Palette palette = graph.ScreenPalette();
+    HDC dc = GetDC(graph.Handle());
+    const auto looksLike = [dc](const lesson::graph::Point &p, const std::string &hex, int tolerance) {
+        const int r = std::stoi(hex.substr(1, 2), nullptr, 16), g = std::stoi(hex.substr(3, 2), nullptr, 16),
+                  b = std::stoi(hex.substr(5, 2), nullptr, 16);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const COLORREF c = GetPixel(dc, static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy);
+                if (std::abs(GetRValue(c) - r) + std::abs(GetGValue(c) - g) + std::abs(GetBValue(c) - b) <= tolerance)
+                    return true;
+            }
+        return false;
+    };
+    ASSERT_EQ(scene.dots.size(), 4u);
+    for (const auto &dot : scene.dots)
+        EXPECT_TRUE(looksLike(dot, palette.mark, 30)) << dot.x << "," << dot.y;
+    int onCurve = 0;
+    for (std::size_t i = 1; i + 1 < scene.curve.size(); ++i) {
+        const auto &p = scene.curve[i];
+        if (p.y > scene.plotTop + 3 && p.y < scene.plotBottom - 3)
+            onCurve += looksLike(p, palette.curve, 30);
+    }
+    ReleaseDC(graph.Handle(), dc);
+    EXPECT_GE(onCurve, 10);
+    EXPECT_GE(lesson::graph::ContrastRatio(palette.curve, palette.background), 3);
+}

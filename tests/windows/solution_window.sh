@@ -88,7 +88,12 @@ sleep 0.3
 check "the steps are read-only" "$(steps_line 2)" "x² − 3x + 2 = 0"
 xdotool key Tab
 sleep 0.3
-check "Tab from the steps to «Копировать решение»" "$(probe focus "$solution" | tr -d '\r')" 402
+check "Tab from the steps to the graph" "$(probe focus "$solution" | tr -d '\r')" 404
+check "what a screen reader names the graph" \
+    "$(probe accessible "$solution" | tr -d '\r' | awk -F'\t' '$1 == 404 { print $3 }')" "График"
+xdotool key Tab
+sleep 0.3
+check "Tab on to «Копировать решение»" "$(probe focus "$solution" | tr -d '\r')" 402
 
 # «Копировать решение»: the steps as plain text.
 xdotool key space
@@ -142,7 +147,7 @@ check "the steps of the failed run" "$(steps_line 2)" "−3x + 2 = 0"
 check "why the error box came" "$(steps | grep -c 'Поэтому появилось сообщение об ошибке: «Invalid floating point operation.»')" 1
 
 # «Закрыть».
-xdotool key Tab Tab
+xdotool key Tab Tab Tab
 sleep 0.3
 check "Tab to «Закрыть»" "$(probe focus "$solution" | tr -d '\r')" 403
 xdotool key space

@@ -1,0 +1,228 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "windows/graph_view.h"
+
+#include "windows/window_procedure.h"
+
+#include "forms/solution_window.h"
+
+#include "solver/decimal_separator.h"
+
+#include <cmath>
+#include <vector>
+
+namespace graph = lesson::graph;
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TGraphView";
+
+std::string hex(COLORREF c)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const BYTE part : { GetRValue(c), GetGValue(c), GetBValue(c) }) {
+        text += digits[part / 16];
+        text += digits[part % 16];
+    }
+    return text;
+}
+
+COLORREF colour(const std::string &hex)
+{
+    const auto part = [&hex](int i) { return static_cast<BYTE>(std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16)); };
+    return RGB(part(0), part(1), part(2));
+}
+
+const std::string &inkColour(const graph::Palette &palette, graph::Ink ink)
+{
+    switch (ink) {
+    case graph::Ink::kGrid: return palette.grid;
+    case graph::Ink::kAxis: return palette.axis;
+    case graph::Ink::kSymmetry: return palette.symmetry;
+    case graph::Ink::kCurve: return palette.curve;
+    case graph::Ink::kMark: return palette.mark;
+    case graph::Ink::kText: break;
+    }
+    return palette.text;
+}
+
+POINT at(const graph::Point &p)
+{
+    return { static_cast<LONG>(std::lround(p.x)), static_cast<LONG>(std::lround(p.y)) };
+}
+
+// A GDI object for as long as it is selected into a device context.
+class Selected
+{
+public:
+    Selected(HDC dc, HGDIOBJ object) : m_dc(dc), m_object(object), m_previous(SelectObject(dc, object)) { }
+    ~Selected()
+    {
+        SelectObject(m_dc, m_previous);
+        DeleteObject(m_object);
+    }
+    Selected(const Selected &) = delete;
+    Selected &operator=(const Selected &) = delete;
+
+private:
+    HDC m_dc;
+    HGDIOBJ m_object, m_previous;
+};
+
+HPEN pen(const std::string &colour_, double width, bool dashed = false)
+{
+    LOGBRUSH brush { BS_SOLID, colour(colour_), 0 };
+    const DWORD style = PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_ROUND | (dashed ? PS_DASH : PS_SOLID);
+    return ExtCreatePen(style, static_cast<DWORD>(std::max(1L, std::lround(width))), &brush, 0, nullptr);
+}
+
+HFONT graphFont()
+{
+    const auto &families = forms::solution_window::kStepsFontFamilies;
+    return win32::FirstInstalledFont({ families[0], families[1] }, 12);
+}
+
+} // namespace
+
+void TGraphView::Create(HWND parent, int id)
+{
+    RegisterWindowClass<TGraphView>(kWindowClass);
+    // Its text is what screen readers name a window of its own class by.
+    CreateWindowExW(0, kWindowClass, win32::Wide(forms::solution_window::kGraphName).c_str(),
+                    WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, parent,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
+}
+
+void TGraphView::SetPlan(const graph::Plan &plan)
+{
+    m_plan = plan;
+    if (m_window)
+        InvalidateRect(m_window, nullptr, FALSE);
+}
+
+graph::Scene TGraphView::CurrentScene() const
+{
+    RECT client {};
+    GetClientRect(m_window, &client);
+    return graph::Draw(m_plan, m_plan.x, m_plan.y, client.right, client.bottom, solver::DecimalSeparator(),
+                       win32::Scaled(96) / 96.0);
+}
+
+graph::Palette TGraphView::ScreenPalette() const
+{
+    return graph::ScreenPalette(hex(GetSysColor(COLOR_WINDOW)), hex(GetSysColor(COLOR_WINDOWTEXT)),
+                                hex(GetSysColor(COLOR_HIGHLIGHT)));
+}
+
+void TGraphView::paint(HDC dc, const RECT &client) const
+{
+    const graph::Palette palette = ScreenPalette();
+    HBRUSH background = CreateSolidBrush(colour(palette.background));
+    FillRect(dc, &client, background);
+    DeleteObject(background);
+    SetBkMode(dc, TRANSPARENT);
+    SelectObject(dc, graphFont());
+    if (m_plan.description.empty()) {
+        SetTextColor(dc, colour(palette.text));
+        RECT area = client;
+        DrawTextW(dc, L"График появится после вычисления", -1, &area, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+        return;
+    }
+    const graph::Scene scene = CurrentScene();
+    for (const graph::Stroke &s : scene.strokes) {
+        const Selected stroke(dc, pen(inkColour(palette, s.ink), s.ink == graph::Ink::kGrid ? scene.scale : scene.LineWidth(),
+                                      s.dashed));
+        const POINT ends[] = { at(s.from), at(s.to) };
+        Polyline(dc, ends, 2);
+    }
+    {
+        const Selected fill(dc, CreateSolidBrush(colour(palette.axis)));
+        const Selected outline(dc, pen(palette.axis, 1));
+        for (const auto &head : scene.arrowHeads) {
+            std::vector<POINT> points;
+            for (const graph::Point &p : head)
+                points.push_back(at(p));
+            Polygon(dc, points.data(), static_cast<int>(points.size()));
+        }
+    }
+    if (scene.curve.size() >= 2) {
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, static_cast<int>(scene.plotLeft), static_cast<int>(scene.plotTop),
+                          static_cast<int>(std::ceil(scene.plotRight)), static_cast<int>(std::ceil(scene.plotBottom)));
+        std::vector<POINT> points;
+        for (const graph::Point &p : scene.curve)
+            points.push_back(at(p));
+        const Selected stroke(dc, pen(palette.curve, scene.CurveWidth()));
+        Polyline(dc, points.data(), static_cast<int>(points.size()));
+        RestoreDC(dc, saved);
+    }
+    {
+        const Selected fill(dc, CreateSolidBrush(colour(palette.mark)));
+        const Selected outline(dc, pen(palette.mark, 1));
+        const long r = std::lround(scene.DotRadius());
+        for (const graph::Point &p : scene.dots) {
+            const POINT c = at(p);
+            Ellipse(dc, c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
+        }
+    }
+    for (const graph::Text &t : scene.texts) {
+        const UINT align = t.anchor == graph::Anchor::kStart ? TA_LEFT : t.anchor == graph::Anchor::kMiddle ? TA_CENTER : TA_RIGHT;
+        SetTextAlign(dc, TA_BASELINE | align);
+        SetTextColor(dc, colour(inkColour(palette, t.ink)));
+        const std::wstring text = win32::Wide(t.text);
+        const POINT p = at(t.at);
+        TextOutW(dc, p.x, p.y, text.c_str(), static_cast<int>(text.size()));
+    }
+    if (GetFocus() == m_window) {
+        RECT focus = client;
+        InflateRect(&focus, -1, -1);
+        SetTextColor(dc, colour(palette.text));
+        DrawFocusRect(dc, &focus);
+    }
+}
+
+LRESULT TGraphView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1; // painted whole, off the screen first
+    case WM_PAINT: {
+        PAINTSTRUCT ps {};
+        HDC dc = BeginPaint(m_window, &ps);
+        RECT client {};
+        GetClientRect(m_window, &client);
+        // Drawn into a bitmap, then copied: no flicker on a resize.
+        HDC memory = CreateCompatibleDC(dc);
+        HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max(1L, client.right), std::max(1L, client.bottom));
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        paint(memory, client);
+        BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        EndPaint(m_window, &ps);
+        return 0;
+    }
+    case WM_SIZE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(m_window, nullptr, FALSE);
+        return 0;
+    case WM_LBUTTONDOWN:
+        SetFocus(m_window);
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_NCDESTROY: {
+        const LRESULT result = DefWindowProcW(m_window, message, wParam, lParam);
+        m_window = nullptr;
+        return result;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(m_window, message, wParam, lParam);
+}

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "windows/win32.h"
+
+#include "lesson/graph.h"
+
+// The graph of «Решение и график», a control of its own: it paints the
+// scene lesson::graph draws for the plan with GDI, in the system's window
+// colours, at the screen's scale. A tab stop, named «График» for screen
+// readers.
+class TGraphView
+{
+public:
+    TGraphView() = default;
+    TGraphView(const TGraphView &) = delete;
+    TGraphView &operator=(const TGraphView &) = delete;
+
+    // Made as a child of parent, at no size until laid out.
+    void Create(HWND parent, int id);
+    HWND Handle() const { return m_window; }
+
+    void SetPlan(const lesson::graph::Plan &plan);
+    const lesson::graph::Plan &Plan() const { return m_plan; }
+    // The scene at the control's size, as painted.
+    lesson::graph::Scene CurrentScene() const;
+    lesson::graph::Palette ScreenPalette() const;
+
+    // For WindowProcedure (window_procedure.h).
+    void Attach(HWND window) { m_window = window; }
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    void paint(HDC dc, const RECT &client) const;
+
+    HWND m_window = nullptr;
+    lesson::graph::Plan m_plan;
+};
