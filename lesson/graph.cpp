@@ -238,6 +238,46 @@ Plan PlanOf(const Facts &facts)
     return plan;
 }
 
+View Zoomed(const View &view, double factor, const Point &about)
+{
+    const auto zoomed = [factor](const Axis &axis, double at) {
+        const double span = axis.to - axis.from;
+        const double wanted = std::clamp(span * factor, 1e-9, 1e9);
+        const double f = wanted / span;
+        Axis result = axis;
+        result.from = at - (at - axis.from) * f;
+        result.to = result.from + wanted;
+        return result;
+    };
+    return { zoomed(view.x, about.x), zoomed(view.y, about.y) };
+}
+
+View Panned(const View &view, double right, double up)
+{
+    View result = view;
+    const double dx = (view.x.to - view.x.from) * right, dy = (view.y.to - view.y.from) * up;
+    result.x.from += dx;
+    result.x.to += dx;
+    result.y.from += dy;
+    result.y.to += dy;
+    return result;
+}
+
+View Moved(const View &view, const View &first, ViewKey key)
+{
+    const Point centre { (view.x.from + view.x.to) / 2, (view.y.from + view.y.to) / 2 };
+    switch (key) {
+    case ViewKey::kZoomIn: return Zoomed(view, 1 / 1.25, centre);
+    case ViewKey::kZoomOut: return Zoomed(view, 1.25, centre);
+    case ViewKey::kPanLeft: return Panned(view, -0.1, 0);
+    case ViewKey::kPanRight: return Panned(view, 0.1, 0);
+    case ViewKey::kPanUp: return Panned(view, 0, 0.1);
+    case ViewKey::kPanDown: return Panned(view, 0, -0.1);
+    case ViewKey::kFirstView: break;
+    }
+    return first;
+}
+
 namespace {
 
 constexpr double kMargin = 28; // room for the tick labels and the axis names
@@ -330,6 +370,13 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
         scene.texts.push_back({ { at.x + 6 * u, below ? at.y + 16 * u : at.y - 8 * u }, mark.label, Anchor::kStart, Ink::kMark });
     }
     return scene;
+}
+
+Point UnitsAt(const Scene &scene, const View &view, const Point &pixel)
+{
+    const double fx = (pixel.x - scene.plotLeft) / (scene.plotRight - scene.plotLeft);
+    const double fy = (scene.plotBottom - pixel.y) / (scene.plotBottom - scene.plotTop);
+    return { view.x.from + fx * (view.x.to - view.x.from), view.y.from + fy * (view.y.to - view.y.from) };
 }
 
 Palette PaperPalette()

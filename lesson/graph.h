@@ -123,6 +123,27 @@ struct Plan
 //               (1,5; −0,25), пересекает ось x в точках 1 и 2, ось y в точке 2»
 Plan PlanOf(const Facts &facts);
 
+// The part of the plane shown; the first is the plan's.
+struct View
+{
+    Axis x, y;
+};
+
+// The view zoomed by factor (below 1 closer, above 1 farther) about a point
+// in the axes' units, which stays where it is on the screen; the spans kept
+// between 10⁻⁹ and 10⁹ of the units, so that a view never collapses or
+// runs beyond a double.
+//   x −1..1 zoomed by 0.5 about 1 -> 0..1
+View Zoomed(const View &view, double factor, const Point &about);
+
+// The view moved by fractions of its spans (right and up positive).
+View Panned(const View &view, double right, double up);
+
+// The keys of the graph, however a toolkit names them: + and − zoom about
+// the centre, Shift with an arrow pans by a tenth, 0 goes back to the first view.
+enum class ViewKey { kZoomIn, kZoomOut, kPanLeft, kPanRight, kPanUp, kPanDown, kFirstView };
+View Moved(const View &view, const View &first, ViewKey key);
+
 // The picture of a view as toolkit-free primitives in pixels, (0, 0) at the
 // top left: what both front ends paint and the SVG file holds.
 enum class Ink { kGrid, kAxis, kSymmetry, kCurve, kMark, kText };
@@ -165,6 +186,10 @@ struct Scene
 // where a painter counts the screen's own pixels (GDI).
 Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double height, std::string_view separator,
            double scale = 1);
+
+// A pixel of a scene drawn for the view, in the axes' units (for zooming
+// about the pointer and dragging).
+Point UnitsAt(const Scene &scene, const View &view, const Point &pixel);
 
 // The colours, as "#rrggbb", for each ink and the background.
 struct Palette

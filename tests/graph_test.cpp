@@ -396,3 +396,45 @@ TEST(Graph, PalettesRead)
         EXPECT_EQ(p.background, t.background);
     }
 }
+
+// Zooming keeps the point under the pointer where it is; the keys move the
+// view by the fractions they promise, and 0 goes back.
+TEST(Graph, ViewZoomsAboutAPointAndPans)
+{
+    const View first { { 0, -1, 1 }, { 0, -2, 2 } };
+    const View closer = Zoomed(first, 0.5, { 1, 0 });
+    EXPECT_DOUBLE_EQ(closer.x.from, 0);
+    EXPECT_DOUBLE_EQ(closer.x.to, 1);
+    EXPECT_DOUBLE_EQ(closer.y.from, -1);
+    EXPECT_DOUBLE_EQ(closer.y.to, 1);
+    // The point keeps its fraction of the view.
+    const View about = Zoomed(first, 0.3, { -0.5, 1 });
+    EXPECT_NEAR((-0.5 - about.x.from) / (about.x.to - about.x.from), 0.25, 1e-12);
+    EXPECT_NEAR((1 - about.y.from) / (about.y.to - about.y.from), 0.75, 1e-12);
+    // Never a collapsed view, however far in.
+    View deep = first;
+    for (int i = 0; i < 400; ++i)
+        deep = Moved(deep, first, ViewKey::kZoomIn);
+    EXPECT_GE(deep.x.to - deep.x.from, 1e-9 * 0.999);
+    EXPECT_LT(deep.x.from, deep.x.to);
+    View far = first;
+    for (int i = 0; i < 400; ++i)
+        far = Moved(far, first, ViewKey::kZoomOut);
+    EXPECT_LE(far.x.to - far.x.from, 1e9 * 1.001);
+
+    const View right = Moved(first, first, ViewKey::kPanRight);
+    EXPECT_DOUBLE_EQ(right.x.from, -0.8);
+    EXPECT_DOUBLE_EQ(right.y.from, -2);
+    const View up = Moved(first, first, ViewKey::kPanUp);
+    EXPECT_DOUBLE_EQ(up.y.to, 2.4);
+    const View in = Moved(first, first, ViewKey::kZoomIn);
+    EXPECT_DOUBLE_EQ((in.x.from + in.x.to) / 2, 0); // about the centre
+    EXPECT_DOUBLE_EQ(Moved(Moved(in, first, ViewKey::kPanLeft), first, ViewKey::kFirstView).x.from, -1);
+
+    // A marked point's pixel reads back as its units.
+    const Plan plan = planned("1", "-3", "2");
+    const Scene scene = Draw(plan, plan.x, plan.y, 400, 300, ",");
+    const Point vertex = UnitsAt(scene, { plan.x, plan.y }, scene.dots[2]);
+    EXPECT_NEAR(vertex.x, 1.5, 1e-9);
+    EXPECT_NEAR(vertex.y, -0.25, 1e-9);
+}

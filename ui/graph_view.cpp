@@ -10,9 +10,15 @@
 
 #include "solver/decimal_separator.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QPainterPath>
 #include <QPolygonF>
+
+#include <cmath>
+#include <optional>
 
 namespace graph = lesson::graph;
 
@@ -112,13 +118,14 @@ TGraphView::TGraphView(QWidget *parent) : QWidget(parent)
 void TGraphView::SetPlan(const graph::Plan &plan)
 {
     m_plan = plan;
+    m_view = { plan.x, plan.y };
     setAccessibleDescription(QString::fromStdString(plan.spokenDescription));
     update();
 }
 
 graph::Scene TGraphView::CurrentScene() const
 {
-    return graph::Draw(m_plan, m_plan.x, m_plan.y, width(), height(), solver::DecimalSeparator());
+    return graph::Draw(m_plan, m_view.x, m_view.y, width(), height(), solver::DecimalSeparator());
 }
 
 graph::Palette TGraphView::ScreenPalette() const
@@ -145,4 +152,59 @@ void TGraphView::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
+}
+
+void TGraphView::show(const graph::View &view)
+{
+    m_view = view;
+    update();
+}
+
+void TGraphView::keyPressEvent(QKeyEvent *event)
+{
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    std::optional<graph::ViewKey> key;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: key = graph::ViewKey::kZoomIn; break;
+    case Qt::Key_Minus: key = graph::ViewKey::kZoomOut; break;
+    case Qt::Key_0: key = graph::ViewKey::kFirstView; break;
+    case Qt::Key_Left: if (shift) key = graph::ViewKey::kPanLeft; break;
+    case Qt::Key_Right: if (shift) key = graph::ViewKey::kPanRight; break;
+    case Qt::Key_Up: if (shift) key = graph::ViewKey::kPanUp; break;
+    case Qt::Key_Down: if (shift) key = graph::ViewKey::kPanDown; break;
+    default: break;
+    }
+    if (!key || m_plan.description.empty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    show(graph::Moved(m_view, { m_plan.x, m_plan.y }, *key));
+}
+
+void TGraphView::wheelEvent(QWheelEvent *event)
+{
+    if (m_plan.description.empty() || event->angleDelta().y() == 0)
+        return;
+    const QPointF at = event->position();
+    const graph::Point about = graph::UnitsAt(CurrentScene(), m_view, { at.x(), at.y() });
+    const double notches = event->angleDelta().y() / 120.0;
+    show(graph::Zoomed(m_view, std::pow(1.25, -notches), about));
+}
+
+void TGraphView::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    m_dragFrom = event->position();
+    m_dragView = m_view;
+}
+
+void TGraphView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || m_plan.description.empty())
+        return;
+    const graph::Scene scene = CurrentScene();
+    const QPointF moved = event->position() - m_dragFrom;
+    show(graph::Panned(m_dragView, -moved.x() / (scene.plotRight - scene.plotLeft),
+                       moved.y() / (scene.plotBottom - scene.plotTop)));
 }

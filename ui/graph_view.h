@@ -21,6 +21,7 @@ public:
 
     void SetPlan(const lesson::graph::Plan &plan);
     const lesson::graph::Plan &Plan() const { return m_plan; }
+    const lesson::graph::View &View() const { return m_view; }
     // The scene at the widget's size, as painted.
     lesson::graph::Scene CurrentScene() const;
     // The palette's colours for the inks: the curve at 3 : 1 and the text
@@ -29,9 +30,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // + and − zoom about the centre, Shift with an arrow pans, 0 goes back
+    // to the first view; the wheel zooms about the pointer, a drag pans.
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void show(const lesson::graph::View &view);
+
     lesson::graph::Plan m_plan;
+    lesson::graph::View m_view;
+    QPointF m_dragFrom;
+    lesson::graph::View m_dragView;
 };
 
 // Paints a scene in a palette, as on the screen and into a saved PNG.

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -117,6 +118,7 @@ private Q_SLOTS:
     void copiesTheStepsAsPlainText();
     void screenReadersReadTheLinesInWords();
     void closesWithTheMainWindow();
+    void graphViewMovesByKeysWheelAndDrag();
     void graphDrawnThroughItsMarks_data();
     void graphDrawnThroughItsMarks();
 
@@ -342,6 +344,52 @@ void SolutionWindowTest::closesWithTheMainWindow()
     form.reset();
     QVERIFY(window.isNull());
     QCOMPARE(windowsTitled(kCaption), 0);
+}
+
+void SolutionWindowTest::graphViewMovesByKeysWheelAndDrag()
+{
+    compute(form.get(), "1", "-3", "2");
+    TSolutionWindow *window = pressF2();
+    QVERIFY(window);
+    TGraphView *graph = window->Graph;
+    QTest::keyClick(window->Steps, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), graph); // after the steps
+    const auto span = [graph] { return graph->View().x.to - graph->View().x.from; };
+    const double first = span();
+    QTest::keyClick(graph, Qt::Key_Plus);
+    QVERIFY(span() < first * 0.9);
+    QTest::keyClick(graph, Qt::Key_Minus);
+    QTest::keyClick(graph, Qt::Key_Minus);
+    QVERIFY(span() > first * 1.1);
+    QTest::keyClick(graph, Qt::Key_0);
+    QCOMPARE(span(), first);
+    const double from = graph->View().x.from;
+    QTest::keyClick(graph, Qt::Key_Right, Qt::ShiftModifier);
+    QVERIFY(graph->View().x.from > from);
+    QTest::keyClick(graph, Qt::Key_Right); // without Shift: not a pan
+    QTest::keyClick(graph, Qt::Key_0);
+    QCOMPARE(graph->View().x.from, from);
+
+    // The wheel zooms about the pointer: the vertex under it stays put.
+    const lesson::graph::Scene scene = graph->CurrentScene();
+    const QPointF vertex(scene.dots[2].x, scene.dots[2].y);
+    QWheelEvent wheel(vertex, graph->mapToGlobal(vertex), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(graph, &wheel);
+    QVERIFY(span() < first);
+    const lesson::graph::Point under = lesson::graph::UnitsAt(graph->CurrentScene(), graph->View(),
+                                                              { vertex.x(), vertex.y() });
+    QVERIFY(std::abs(under.x - 1.5) < 1e-9);
+    QVERIFY(std::abs(under.y + 0.25) < 1e-9);
+
+    // A drag to the right shows what lay to the left.
+    QTest::keyClick(graph, Qt::Key_0);
+    QTest::mousePress(graph, Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 100), graph->mapToGlobal(QPointF(150, 100)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(graph, &move);
+    QTest::mouseRelease(graph, Qt::LeftButton, {}, QPoint(150, 100));
+    QVERIFY(graph->View().x.from < from);
 }
 
 void SolutionWindowTest::graphDrawnThroughItsMarks_data()
