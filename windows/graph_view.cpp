@@ -10,7 +10,10 @@
 
 #include "solver/decimal_separator.h"
 
+#include <windowsx.h>
+
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace graph = lesson::graph;
@@ -99,6 +102,7 @@ void TGraphView::Create(HWND parent, int id)
 void TGraphView::SetPlan(const graph::Plan &plan)
 {
     m_plan = plan;
+    m_view = { plan.x, plan.y };
     if (m_window)
         InvalidateRect(m_window, nullptr, FALSE);
 }
@@ -107,7 +111,7 @@ graph::Scene TGraphView::CurrentScene() const
 {
     RECT client {};
     GetClientRect(m_window, &client);
-    return graph::Draw(m_plan, m_plan.x, m_plan.y, client.right, client.bottom, solver::DecimalSeparator(),
+    return graph::Draw(m_plan, m_view.x, m_view.y, client.right, client.bottom, solver::DecimalSeparator(),
                        win32::Scaled(96) / 96.0);
 }
 
@@ -184,9 +188,66 @@ void TGraphView::paint(HDC dc, const RECT &client) const
     }
 }
 
+void TGraphView::show(const graph::View &view)
+{
+    m_view = view;
+    InvalidateRect(m_window, nullptr, FALSE);
+}
+
+bool TGraphView::keyDown(WPARAM key)
+{
+    if (m_plan.description.empty())
+        return false;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    std::optional<graph::ViewKey> move;
+    switch (key) {
+    case VK_ADD:
+    case VK_OEM_PLUS: move = graph::ViewKey::kZoomIn; break;
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS: move = graph::ViewKey::kZoomOut; break;
+    case '0':
+    case VK_NUMPAD0: move = graph::ViewKey::kFirstView; break;
+    case VK_LEFT: if (shift) move = graph::ViewKey::kPanLeft; break;
+    case VK_RIGHT: if (shift) move = graph::ViewKey::kPanRight; break;
+    case VK_UP: if (shift) move = graph::ViewKey::kPanUp; break;
+    case VK_DOWN: if (shift) move = graph::ViewKey::kPanDown; break;
+    default: break;
+    }
+    if (!move)
+        return false;
+    show(graph::Moved(m_view, { m_plan.x, m_plan.y }, *move));
+    return true;
+}
+
 LRESULT TGraphView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_KEYDOWN:
+        if (keyDown(wParam))
+            return 0;
+        break;
+    case WM_MOUSEWHEEL: {
+        if (m_plan.description.empty())
+            return 0;
+        POINT at { GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) }; // on the screen
+        ScreenToClient(m_window, &at);
+        const graph::Point about = graph::UnitsAt(CurrentScene(), m_view, { double(at.x), double(at.y) });
+        const double notches = GET_WHEEL_DELTA_WPARAM(wParam) / double(WHEEL_DELTA);
+        show(graph::Zoomed(m_view, std::pow(1.25, -notches), about));
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (m_dragging && (wParam & MK_LBUTTON)) {
+            const graph::Scene scene = CurrentScene();
+            const double dx = GET_X_LPARAM(lParam) - m_dragFrom.x, dy = GET_Y_LPARAM(lParam) - m_dragFrom.y;
+            show(graph::Panned(m_dragView, -dx / (scene.plotRight - scene.plotLeft),
+                               dy / (scene.plotBottom - scene.plotTop)));
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        m_dragging = false;
+        ReleaseCapture();
+        return 0;
     case WM_ERASEBKGND:
         return 1; // painted whole, off the screen first
     case WM_PAINT: {
@@ -213,6 +274,10 @@ LRESULT TGraphView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_LBUTTONDOWN:
         SetFocus(m_window);
+        SetCapture(m_window);
+        m_dragging = true;
+        m_dragFrom = { GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) };
+        m_dragView = m_view;
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;

@@ -25,6 +25,7 @@ public:
 
     void SetPlan(const lesson::graph::Plan &plan);
     const lesson::graph::Plan &Plan() const { return m_plan; }
+    const lesson::graph::View &View() const { return m_view; }
     // The scene at the control's size, as painted.
     lesson::graph::Scene CurrentScene() const;
     lesson::graph::Palette ScreenPalette() const;
@@ -35,7 +36,15 @@ public:
 
 private:
     void paint(HDC dc, const RECT &client) const;
+    void show(const lesson::graph::View &view);
+    // + and − zoom about the centre, Shift with an arrow pans, 0 goes back
+    // to the first view; true when the key was one of them.
+    bool keyDown(WPARAM key);
 
     HWND m_window = nullptr;
     lesson::graph::Plan m_plan;
+    lesson::graph::View m_view;
+    POINT m_dragFrom {};
+    lesson::graph::View m_dragView;
+    bool m_dragging = false;
 };

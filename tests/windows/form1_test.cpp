@@ -152,3 +152,37 @@ TEST_F(Form1Test, GraphDrawnThroughItsMarks)
     EXPECT_GE(onCurve, 10);
     EXPECT_GE(lesson::graph::ContrastRatio(palette.curve, palette.background), 3);
 }
+
+// The graph's keys and wheel move its view as on Linux.
+TEST_F(Form1Test, GraphViewMovesByKeysAndWheel)
+{
+    type(idEdit1, L"1");
+    type(idEdit2, L"-3");
+    type(idEdit3, L"2");
+    press(idBitBtn2);
+    m_form.OpenSolutionWindow();
+    TGraphView &graph = m_form.SolutionWindow().Graph();
+    const auto span = [&graph] { return graph.View().x.to - graph.View().x.from; };
+    const double first = span(), from = graph.View().x.from;
+    SendMessageW(graph.Handle(), WM_KEYDOWN, VK_ADD, 0);
+    EXPECT_LT(span(), first * 0.9);
+    SendMessageW(graph.Handle(), WM_KEYDOWN, VK_OEM_MINUS, 0);
+    SendMessageW(graph.Handle(), WM_KEYDOWN, VK_OEM_MINUS, 0);
+    EXPECT_GT(span(), first * 1.1);
+    SendMessageW(graph.Handle(), WM_KEYDOWN, '0', 0);
+    EXPECT_EQ(span(), first);
+    SendMessageW(graph.Handle(), WM_KEYDOWN, VK_RIGHT, 0); // without Shift: not a pan
+    EXPECT_EQ(graph.View().x.from, from);
+
+    const lesson::graph::Scene scene = graph.CurrentScene();
+    POINT vertex { static_cast<LONG>(scene.dots[2].x), static_cast<LONG>(scene.dots[2].y) };
+    const lesson::graph::Point before = lesson::graph::UnitsAt(scene, graph.View(), { double(vertex.x), double(vertex.y) });
+    ClientToScreen(graph.Handle(), &vertex);
+    SendMessageW(graph.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(vertex.x, vertex.y));
+    EXPECT_LT(span(), first);
+    ScreenToClient(graph.Handle(), &vertex);
+    const lesson::graph::Point after
+            = lesson::graph::UnitsAt(graph.CurrentScene(), graph.View(), { double(vertex.x), double(vertex.y) });
+    EXPECT_NEAR(after.x, before.x, 1e-9);
+    EXPECT_NEAR(after.y, before.y, 1e-9);
+}
