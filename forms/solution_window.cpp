@@ -16,11 +16,22 @@ Layout LaidOut(Size client)
     const int buttonsTop = height - margin - buttonHeight;
     const Rect close { width - margin - closeWidth, buttonsTop, closeWidth, buttonHeight };
     const Rect copy { close.x - gap - copyWidth, buttonsTop, copyWidth, buttonHeight };
+    const Rect save { copy.x - gap - copyWidth, buttonsTop, copyWidth, buttonHeight };
     const int inside = width - 3 * margin, areaHeight = buttonsTop - 2 * margin;
     const int stepsWidth = inside * 11 / 20;
     const Rect steps { margin, margin, stepsWidth, areaHeight };
     const Rect graph { 2 * margin + stepsWidth, margin, inside - stepsWidth, areaHeight };
-    return { steps, graph, copy, close };
+    return { steps, graph, save, copy, close };
+}
+
+std::string SaveFailedText(const std::string &path, const std::string &reason)
+{
+    std::string text = "Не удалось сохранить график в файл «" + path + "»";
+    if (!reason.empty())
+        text += ": " + reason;
+    if (text.back() != '.')
+        text += ".";
+    return text;
 }
 
 } // namespace forms::solution_window

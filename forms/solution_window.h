@@ -6,6 +6,8 @@
 
 #include "forms/geometry.h"
 
+#include <string>
+
 // The window «Решение и график», for every front end (see form1.h): its
 // texts, and where its controls stand at any size it is given.
 namespace forms::solution_window {
@@ -16,13 +18,22 @@ inline constexpr const char *kCaption = "Решение и график";
 inline constexpr const char *kMenuItem = "Решение и график";
 inline constexpr const char *kSystemMenuItem = "Решение и график…";
 inline constexpr const char *kCopyButton = "Копировать решение";
+inline constexpr const char *kSaveButton = "Сохранить график…";
+// The save dialog's title and file types; the default file's name.
+inline constexpr const char *kSaveTitle = "Сохранить график";
+inline constexpr const char *kPngFiles = "Рисунок PNG (*.png)";
+inline constexpr const char *kSvgFiles = "Рисунок SVG (*.svg)";
+inline constexpr const char *kDefaultFileName = "график.png";
+// The message for a file that could not be written: its name and the reason.
+//   SaveFailedText("/nope/г.png", "Нет доступа") -> "Не удалось сохранить график в файл «/nope/г.png»: Нет доступа."
+std::string SaveFailedText(const std::string &path, const std::string &reason);
 inline constexpr const char *kCloseButton = "Закрыть";
 // The steps' text, as screen readers name it.
 inline constexpr const char *kStepsName = "Решение";
 
 // At 100 %; the window is resizable down to the smallest size.
 inline constexpr Size kClientSize { 640, 480 };
-inline constexpr Size kSmallestClientSize { 360, 200 };
+inline constexpr Size kSmallestClientSize { 420, 200 }; // the buttons in a row
 inline constexpr int kFontPixels = 13;
 // The steps' font, the first of these a machine has (else the program's):
 // one with every character of the formulas. The program's own font has
@@ -32,13 +43,14 @@ inline constexpr const char *kStepsFontFamilies[] = { "Segoe UI", "DejaVu Sans" 
 
 struct Layout
 {
-    Rect steps, graph, copyButton, closeButton;
+    Rect steps, graph, saveButton, copyButton, closeButton;
 };
 
 // The steps on the left and the graph on the right, above a row of buttons
 // at the window's bottom right; the steps take 11/20 of the width:
 //   LaidOut({640, 480}) -> steps {8, 8, 338, 431}, graph {354, 8, 278, 431},
-//                          copy {386, 447, 150, 25}, close {542, 447, 90, 25}
+//                          save {230, 447, 150, 25}, copy {386, 447, 150, 25},
+//                          close {542, 447, 90, 25}
 // A size below the smallest lays out as the smallest.
 Layout LaidOut(Size client);
 

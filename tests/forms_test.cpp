@@ -277,7 +277,7 @@ TEST(Forms, SolutionWindowLayout)
     const Case cases[] = {
         { { 640, 480 },  { 8, 8, 338, 431 }, { 354, 8, 278, 431 }, { 386, 447, 150, 25 }, { 542, 447, 90, 25 } },
         { { 1000, 700 }, { 8, 8, 536, 651 }, { 552, 8, 440, 651 }, { 746, 667, 150, 25 }, { 902, 667, 90, 25 } },
-        { { 100, 50 },   { 8, 8, 184, 151 }, { 200, 8, 152, 151 }, { 106, 167, 150, 25 }, { 262, 167, 90, 25 } }, // as the smallest
+        { { 100, 50 },   { 8, 8, 217, 151 }, { 233, 8, 179, 151 }, { 166, 167, 150, 25 }, { 322, 167, 90, 25 } }, // as the smallest
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -285,8 +285,17 @@ TEST(Forms, SolutionWindowLayout)
         EXPECT_EQ(layout.steps, c.steps) << c.client.width;
         EXPECT_EQ(layout.graph, c.graph) << c.client.width;
         EXPECT_EQ(layout.copyButton, c.copy) << c.client.width;
+        EXPECT_EQ(layout.saveButton, (Rect { c.copy.x - 156, c.copy.y, 150, 25 })) << c.client.width;
         EXPECT_EQ(layout.closeButton, c.close) << c.client.width;
     }
+}
+
+TEST(Forms, SaveFailedTextNamesTheFileAndTheReason)
+{
+    using forms::solution_window::SaveFailedText;
+    EXPECT_EQ(SaveFailedText("/nope/г.png", "Нет доступа"), "Не удалось сохранить график в файл «/nope/г.png»: Нет доступа.");
+    EXPECT_EQ(SaveFailedText("C:\\a.svg", "Disk full."), "Не удалось сохранить график в файл «C:\\a.svg»: Disk full.");
+    EXPECT_EQ(SaveFailedText("a.png", ""), "Не удалось сохранить график в файл «a.png».");
 }
 
 TEST(Forms, GuardReportsWhateverEscapesAHandler)

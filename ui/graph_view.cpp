@@ -10,7 +10,11 @@
 
 #include "solver/decimal_separator.h"
 
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
 #include <QKeyEvent>
+#include <QSaveFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -207,4 +211,37 @@ void TGraphView::mouseMoveEvent(QMouseEvent *event)
     const QPointF moved = event->position() - m_dragFrom;
     show(graph::Panned(m_dragView, -moved.x() / (scene.plotRight - scene.plotLeft),
                        moved.y() / (scene.plotBottom - scene.plotTop)));
+}
+
+bool TGraphView::SaveTo(const QString &path, QString &message) const
+{
+    const graph::Scene scene = CurrentScene();
+    const auto failed = [&](const QString &reason) {
+        message = QString::fromStdString(forms::solution_window::SaveFailedText(path.toStdString(), reason.toStdString()));
+        return false;
+    };
+    // Written whole to a file beside it, then put in its place: a failure
+    // leaves no half-written picture, nor spoils one already there.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    if (path.endsWith(".svg", Qt::CaseInsensitive)) {
+        const std::string svg = graph::Svg(scene, graph::PaperPalette());
+        if (file.write(svg.data(), qint64(svg.size())) != qint64(svg.size()))
+            return failed(file.errorString());
+    } else {
+        const qreal ratio = devicePixelRatioF();
+        QImage image(QSize(int(scene.width * ratio), int(scene.height * ratio)), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&image);
+            PaintScene(painter, scene, graph::PaperPalette());
+        }
+        QImageWriter writer(&file, "png");
+        if (!writer.write(image))
+            return failed(writer.errorString());
+    }
+    if (!file.commit())
+        return failed(file.errorString());
+    return true;
 }

@@ -28,6 +28,11 @@ public:
     // at 4.5 : 1 against the background, dark palettes included.
     lesson::graph::Palette ScreenPalette() const;
 
+    // Writes the graph as on the screen, on a white page, into path: SVG
+    // for a name ending in .svg (any case), PNG otherwise. On failure the
+    // message names the file and the reason, and no file is left behind.
+    bool SaveTo(const QString &path, QString &message) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     // + and − zoom about the centre, Shift with an arrow pans, 0 goes back

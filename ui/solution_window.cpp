@@ -13,6 +13,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QTextBlock>
@@ -119,14 +124,18 @@ TSolutionWindow::TSolutionWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     stepsFont.setFamilies(families + ProgramFontFamilies());
     Steps->setFont(stepsFont);
     Graph = new TGraphView(this);
+    SaveButton = new QPushButton(QString::fromUtf8(window::kSaveButton), this);
+    SaveButton->setObjectName("SaveButton");
     CopyButton = new QPushButton(QString::fromUtf8(window::kCopyButton), this);
     CopyButton->setObjectName("CopyButton");
     CloseButton = new QPushButton(QString::fromUtf8(window::kCloseButton), this);
     CloseButton->setObjectName("CloseButton");
     setTabOrder(Steps, Graph);
-    setTabOrder(Graph, CopyButton);
+    setTabOrder(Graph, SaveButton);
+    setTabOrder(SaveButton, CopyButton);
     setTabOrder(CopyButton, CloseButton);
 
+    connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { saveGraph(); }));
     connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { copySolution(); }));
     connect(CloseButton, &QPushButton::clicked, this, [this] { close(); });
     auto *closeByEscape = new QAction(this);
@@ -161,11 +170,31 @@ void TSolutionWindow::copySolution()
     QGuiApplication::clipboard()->setText(Steps->toPlainText() + u'\n');
 }
 
+void TSolutionWindow::saveGraph()
+{
+    QString filter = QString::fromUtf8(window::kPngFiles);
+    const QString path = QFileDialog::getSaveFileName(
+            this, QString::fromUtf8(window::kSaveTitle),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+                    .filePath(QString::fromUtf8(window::kDefaultFileName)),
+            QString::fromUtf8(window::kPngFiles) + ";;" + QString::fromUtf8(window::kSvgFiles), &filter);
+    if (path.isEmpty())
+        return;
+    // The type chosen in the dialog, where the name has no extension of its own.
+    QString target = path;
+    if (QFileInfo(path).suffix().isEmpty())
+        target += filter == QString::fromUtf8(window::kSvgFiles) ? ".svg" : ".png";
+    QString message;
+    if (!Graph->SaveTo(target, message))
+        QMessageBox::warning(this, QString::fromUtf8(window::kCaption), message);
+}
+
 void TSolutionWindow::resizeEvent(QResizeEvent *event)
 {
     const window::Layout layout = window::LaidOut({ event->size().width(), event->size().height() });
     Steps->setGeometry(toQt(layout.steps));
     Graph->setGeometry(toQt(layout.graph));
+    SaveButton->setGeometry(toQt(layout.saveButton));
     CopyButton->setGeometry(toQt(layout.copyButton));
     CloseButton->setGeometry(toQt(layout.closeButton));
     QWidget::resizeEvent(event);

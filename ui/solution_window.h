@@ -62,12 +62,15 @@ public:
 
     TStepsView *Steps;
     TGraphView *Graph;
+    QPushButton *SaveButton;
     QPushButton *CopyButton;
     QPushButton *CloseButton;
 
 public Q_SLOTS:
     // The steps, as plain text, on the clipboard.
     void copySolution();
+    // The graph into a PNG or SVG file the desktop's dialog names.
+    void saveGraph();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void screenReadersReadTheLinesInWords();
     void closesWithTheMainWindow();
     void graphViewMovesByKeysWheelAndDrag();
+    void graphSavedAsPngAndSvg();
     void graphDrawnThroughItsMarks_data();
     void graphDrawnThroughItsMarks();
 
@@ -390,6 +392,47 @@ void SolutionWindowTest::graphViewMovesByKeysWheelAndDrag()
     QApplication::sendEvent(graph, &move);
     QTest::mouseRelease(graph, Qt::LeftButton, {}, QPoint(150, 100));
     QVERIFY(graph->View().x.from < from);
+}
+
+// Saved as on the screen on a white page; a file that cannot be written
+// gets a message naming it and the reason, and leaves nothing behind.
+void SolutionWindowTest::graphSavedAsPngAndSvg()
+{
+    compute(form.get(), "1", "-3", "2");
+    TSolutionWindow *window = pressF2();
+    QVERIFY(window);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString message;
+    const QString png = folder.filePath("график.png");
+    QVERIFY2(window->Graph->SaveTo(png, message), qPrintable(message));
+    const QImage image(png);
+    QCOMPARE(image.size(), window->Graph->size() * window->Graph->devicePixelRatioF());
+    QCOMPARE(image.pixelColor(2, 2), QColor("#ffffff"));
+    const lesson::graph::Scene scene = window->Graph->CurrentScene();
+    const QColor mark(QString::fromStdString(lesson::graph::PaperPalette().mark));
+    const qreal ratio = window->Graph->devicePixelRatioF();
+    for (const auto &dot : scene.dots) {
+        const QColor c = image.pixelColor(int(dot.x * ratio), int(dot.y * ratio));
+        QVERIFY2(std::abs(c.red() - mark.red()) + std::abs(c.green() - mark.green()) + std::abs(c.blue() - mark.blue()) < 40,
+                 "a mark not in the saved picture");
+    }
+
+    const QString svg = folder.filePath("график.SVG");
+    QVERIFY2(window->Graph->SaveTo(svg, message), qPrintable(message));
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.startsWith("<?xml"));
+    QVERIFY(text.contains("<path"));
+    QVERIFY(text.contains("(1,5; −0,25)"));
+
+    const QString nowhere = folder.filePath("нет такой папки/график.png");
+    QVERIFY(!window->Graph->SaveTo(nowhere, message));
+    QVERIFY2(message.startsWith("Не удалось сохранить график в файл «" + nowhere + "»: "), qPrintable(message));
+    QVERIFY(message.size() > QString("Не удалось сохранить график в файл «" + nowhere + "»: ").size() + 1);
+    QVERIFY(!QFile::exists(nowhere));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2); // no temporary file left
 }
 
 void SolutionWindowTest::graphDrawnThroughItsMarks_data()
