@@ -4,12 +4,14 @@
 
 #include "windows/graph_view.h"
 
+#include "windows/com.h"
 #include "windows/window_procedure.h"
 
 #include "forms/solution_window.h"
 
 #include "solver/decimal_separator.h"
 
+#include <wincodec.h>
 #include <windowsx.h>
 
 #include <cmath>
@@ -88,7 +90,112 @@ HFONT graphFont()
     return win32::FirstInstalledFont({ families[0], families[1] }, 12);
 }
 
+const graph::Palette &paperPalette()
+{
+    static const graph::Palette palette = graph::PaperPalette();
+    return palette;
+}
+
+std::string systemMessage(DWORD code)
+{
+    wchar_t *text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                                | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    std::wstring message = length ? std::wstring(text, length) : L"";
+    LocalFree(text);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
+        message.pop_back();
+    if (message.empty())
+        message = L"ошибка " + std::to_wstring(code);
+    return win32::Utf8(message);
+}
+
+// The bitmap as a PNG file, through WIC's encoder.
+HRESULT writePng(HBITMAP bitmap, const std::wstring &path)
+{
+    Com<IWICImagingFactory> factory;
+    HRESULT hr = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(factory.out()));
+    Com<IWICBitmap> source;
+    if (SUCCEEDED(hr))
+        hr = factory->CreateBitmapFromHBITMAP(bitmap, nullptr, WICBitmapIgnoreAlpha, source.out());
+    Com<IWICStream> stream;
+    if (SUCCEEDED(hr))
+        hr = factory->CreateStream(stream.out());
+    if (SUCCEEDED(hr))
+        hr = stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE);
+    Com<IWICBitmapEncoder> encoder;
+    if (SUCCEEDED(hr))
+        hr = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.out());
+    if (SUCCEEDED(hr))
+        hr = encoder->Initialize(stream.get(), WICBitmapEncoderNoCache);
+    Com<IWICBitmapFrameEncode> frame;
+    if (SUCCEEDED(hr))
+        hr = encoder->CreateNewFrame(frame.out(), nullptr);
+    if (SUCCEEDED(hr))
+        hr = frame->Initialize(nullptr);
+    if (SUCCEEDED(hr))
+        hr = frame->WriteSource(source.get(), nullptr);
+    if (SUCCEEDED(hr))
+        hr = frame->Commit();
+    if (SUCCEEDED(hr))
+        hr = encoder->Commit();
+    return hr;
+}
+
+bool endsWithSvg(const std::wstring &path)
+{
+    return path.size() >= 4 && CompareStringOrdinal(path.c_str() + path.size() - 4, 4, L".svg", 4, TRUE) == CSTR_EQUAL;
+}
+
 } // namespace
+
+bool TGraphView::SaveTo(const std::wstring &path, std::string &message) const
+{
+    const auto failed = [&](const std::string &reason) {
+        message = forms::solution_window::SaveFailedText(win32::Utf8(path), reason);
+        return false;
+    };
+    const std::wstring temporary = path + L".part";
+    const graph::Scene scene = CurrentScene();
+    if (endsWithSvg(path)) {
+        const std::string svg = graph::Svg(scene, graph::PaperPalette());
+        HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return failed(systemMessage(GetLastError()));
+        DWORD written = 0;
+        const BOOL ok = WriteFile(file, svg.data(), static_cast<DWORD>(svg.size()), &written, nullptr);
+        const DWORD error = GetLastError();
+        CloseHandle(file);
+        if (!ok || written != svg.size()) {
+            DeleteFileW(temporary.c_str());
+            return failed(systemMessage(error));
+        }
+    } else {
+        RECT client {};
+        GetClientRect(m_window, &client);
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, std::max(1L, client.right), std::max(1L, client.bottom));
+        ReleaseDC(nullptr, screen);
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        paint(memory, client, paperPalette());
+        SelectObject(memory, previous);
+        DeleteDC(memory);
+        const HRESULT hr = writePng(bitmap, temporary);
+        DeleteObject(bitmap);
+        if (FAILED(hr)) {
+            DeleteFileW(temporary.c_str());
+            return failed(systemMessage(static_cast<DWORD>(hr)));
+        }
+    }
+    if (!MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        const DWORD error = GetLastError();
+        DeleteFileW(temporary.c_str());
+        return failed(systemMessage(error));
+    }
+    return true;
+}
 
 void TGraphView::Create(HWND parent, int id)
 {
@@ -121,9 +228,8 @@ graph::Palette TGraphView::ScreenPalette() const
                                 hex(GetSysColor(COLOR_HIGHLIGHT)));
 }
 
-void TGraphView::paint(HDC dc, const RECT &client) const
+void TGraphView::paint(HDC dc, const RECT &client, const graph::Palette &palette) const
 {
-    const graph::Palette palette = ScreenPalette();
     HBRUSH background = CreateSolidBrush(colour(palette.background));
     FillRect(dc, &client, background);
     DeleteObject(background);
@@ -180,7 +286,7 @@ void TGraphView::paint(HDC dc, const RECT &client) const
         const POINT p = at(t.at);
         TextOutW(dc, p.x, p.y, text.c_str(), static_cast<int>(text.size()));
     }
-    if (GetFocus() == m_window) {
+    if (GetFocus() == m_window && &palette != &paperPalette()) {
         RECT focus = client;
         InflateRect(&focus, -1, -1);
         SetTextColor(dc, colour(palette.text));
@@ -259,7 +365,7 @@ LRESULT TGraphView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         HDC memory = CreateCompatibleDC(dc);
         HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max(1L, client.right), std::max(1L, client.bottom));
         HGDIOBJ previous = SelectObject(memory, bitmap);
-        paint(memory, client);
+        paint(memory, client, ScreenPalette());
         BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
         SelectObject(memory, previous);
         DeleteObject(bitmap);

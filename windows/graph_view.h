@@ -30,12 +30,18 @@ public:
     lesson::graph::Scene CurrentScene() const;
     lesson::graph::Palette ScreenPalette() const;
 
+    // Writes the graph as on the screen, on a white page, into path: SVG
+    // for a name ending in .svg (any case), PNG (by WIC) otherwise. On
+    // failure the message names the file and the reason, and no file is
+    // left behind: the picture goes to a file beside it first.
+    bool SaveTo(const std::wstring &path, std::string &message) const;
+
     // For WindowProcedure (window_procedure.h).
     void Attach(HWND window) { m_window = window; }
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void paint(HDC dc, const RECT &client) const;
+    void paint(HDC dc, const RECT &client, const lesson::graph::Palette &palette) const;
     void show(const lesson::graph::View &view);
     // + and − zoom about the centre, Shift with an arrow pans, 0 goes back
     // to the first view; true when the key was one of them.

@@ -4,6 +4,8 @@
 
 #include "windows/pictures.h"
 
+#include "windows/com.h"
+
 #include "forms/area_average.h"
 #include "forms/geometry.h"
 
@@ -13,29 +15,6 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
-
-namespace {
-
-template<typename Interface> class Com
-{
-public:
-    Com() = default;
-    ~Com()
-    {
-        if (m_pointer)
-            m_pointer->Release();
-    }
-    Com(const Com &) = delete;
-    Com &operator=(const Com &) = delete;
-    Interface **out() { return &m_pointer; }
-    Interface *operator->() const { return m_pointer; }
-    Interface *get() const { return m_pointer; }
-
-private:
-    Interface *m_pointer = nullptr;
-};
-
-} // namespace
 
 HBITMAP TopDownBitmap(int width, int height, void *&pixels)
 {

@@ -9,9 +9,11 @@
 #include "forms/solution_window.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -98,6 +100,7 @@ void TSolutionWindow::createControls()
     Steps = child(L"EDIT", "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
                   idSteps, stepsFont(), WS_EX_CLIENTEDGE);
     m_graph.Create(m_window, idGraph);
+    SaveButton = child(L"BUTTON", window::kSaveButton, BS_PUSHBUTTON | WS_TABSTOP, idSaveButton, font);
     CopyButton = child(L"BUTTON", window::kCopyButton, BS_PUSHBUTTON | WS_TABSTOP, idCopyButton, font);
     CloseButton = child(L"BUTTON", window::kCloseButton, BS_PUSHBUTTON | WS_TABSTOP, idCloseButton, font);
     SetWindowSubclass(Steps, stepsKeys, kStepsKeysId, 0);
@@ -115,6 +118,7 @@ void TSolutionWindow::layOut()
     };
     place(Steps, layout.steps);
     place(m_graph.Handle(), layout.graph);
+    place(SaveButton, layout.saveButton);
     place(CopyButton, layout.copyButton);
     place(CloseButton, layout.closeButton);
 }
@@ -171,6 +175,39 @@ void TSolutionWindow::CopySolution()
     CloseClipboard();
 }
 
+void TSolutionWindow::SaveGraph()
+{
+    // The filter: pairs of a shown name and a pattern, each ending in a null.
+    std::wstring filter;
+    for (const auto &[name, pattern] : { std::pair { window::kPngFiles, L"*.png" }, std::pair { window::kSvgFiles, L"*.svg" } }) {
+        filter += win32::Wide(name);
+        filter += L'\0';
+        filter += pattern;
+        filter += L'\0';
+    }
+    wchar_t path[MAX_PATH] {};
+    lstrcpynW(path, win32::Wide(window::kDefaultFileName).c_str(), MAX_PATH);
+    const std::wstring title = win32::Wide(window::kSaveTitle);
+    OPENFILENAMEW dialog {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = m_window;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrTitle = title.c_str();
+    dialog.lpstrDefExt = L"png"; // the chosen type's, where the name has none
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
+    if (!GetSaveFileNameW(&dialog))
+        return;
+    std::wstring target = path;
+    if (dialog.nFileExtension == 0 || path[dialog.nFileExtension] == L'\0')
+        target += dialog.nFilterIndex == 2 ? L".svg" : L".png";
+    std::string message;
+    if (!m_graph.SaveTo(target, message))
+        MessageBoxW(m_window, win32::Wide(message).c_str(), win32::Wide(window::kCaption).c_str(), MB_OK | MB_ICONWARNING);
+}
+
 bool TSolutionWindow::PreTranslateMessage(MSG &message)
 {
     if (!m_window || GetAncestor(message.hwnd, GA_ROOT) != m_window)
@@ -213,6 +250,8 @@ LRESULT TSolutionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_COMMAND:
         if (LOWORD(wParam) == idCopyButton)
             CopySolution();
+        else if (LOWORD(wParam) == idSaveButton)
+            SaveGraph();
         else if (LOWORD(wParam) == idCloseButton || LOWORD(wParam) == IDCANCEL)
             PostMessageW(m_window, WM_CLOSE, 0, 0);
         return 0;
@@ -237,7 +276,7 @@ LRESULT TSolutionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCDESTROY: {
         const LRESULT result = DefWindowProcW(m_window, message, wParam, lParam);
         m_window = nullptr;
-        Steps = CopyButton = CloseButton = nullptr;
+        Steps = SaveButton = CopyButton = CloseButton = nullptr;
         return result;
     }
     default:

@@ -14,7 +14,7 @@
 
 // The controls' identifiers, which a test's probe reads them by.
 enum SolutionWindowControlId : int {
-    idSteps = 401, idCopyButton, idCloseButton, idGraph,
+    idSteps = 401, idCopyButton, idCloseButton, idGraph, idSaveButton,
 };
 
 // The window «Решение и график», as the Linux program's
@@ -46,6 +46,9 @@ public:
 
     // The steps, as plain text, on the clipboard (CF_UNICODETEXT).
     void CopySolution();
+    // The graph into a PNG or SVG file the common dialog names; a failure
+    // in a message box.
+    void SaveGraph();
 
     // For WindowProcedure (window_procedure.h).
     void Attach(HWND window) { m_window = window; }
@@ -58,7 +61,7 @@ private:
     void placeBesideOwner();
 
     HWND m_window = nullptr;
-    HWND Steps = nullptr, CopyButton = nullptr, CloseButton = nullptr;
+    HWND Steps = nullptr, SaveButton = nullptr, CopyButton = nullptr, CloseButton = nullptr;
     std::wstring m_text; // the steps, lines ending in CR LF
     TGraphView m_graph;
 };

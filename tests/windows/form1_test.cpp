@@ -186,3 +186,51 @@ TEST_F(Form1Test, GraphViewMovesByKeysAndWheel)
     EXPECT_NEAR(after.x, before.x, 1e-9);
     EXPECT_NEAR(after.y, before.y, 1e-9);
 }
+
+// Saved as PNG (by WIC) and SVG; a file that cannot be written gets a
+// message naming it and the reason, and leaves nothing behind.
+TEST_F(Form1Test, GraphSavedAsPngAndSvg)
+{
+    type(idEdit1, L"1");
+    type(idEdit2, L"-3");
+    type(idEdit3, L"2");
+    press(idBitBtn2);
+    m_form.OpenSolutionWindow();
+    const TGraphView &graph = m_form.SolutionWindow().Graph();
+    wchar_t temporary[MAX_PATH] {};
+    GetTempPathW(MAX_PATH, temporary);
+    const std::wstring folder = std::wstring(temporary) + L"quadratic-graph-test\\";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const auto bytes = [](const std::wstring &path) {
+        std::string content;
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return content;
+        char buffer[4096];
+        DWORD read = 0;
+        while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+            content.append(buffer, read);
+        CloseHandle(file);
+        return content;
+    };
+    std::string message;
+    const std::wstring png = folder + L"график.png", svg = folder + L"график.svg";
+    ASSERT_TRUE(graph.SaveTo(png, message)) << message;
+    EXPECT_EQ(bytes(png).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(GetFileAttributesW((png + L".part").c_str()), INVALID_FILE_ATTRIBUTES);
+    ASSERT_TRUE(graph.SaveTo(svg, message)) << message;
+    const std::string text = bytes(svg);
+    EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+    EXPECT_NE(text.find("<path"), std::string::npos);
+    EXPECT_NE(text.find("(1,5; −0,25)"), std::string::npos);
+
+    const std::wstring nowhere = folder + L"нет такой папки\\график.png";
+    EXPECT_FALSE(graph.SaveTo(nowhere, message));
+    const std::string named = "Не удалось сохранить график в файл «" + win32::Utf8(nowhere) + "»: ";
+    EXPECT_EQ(message.substr(0, named.size()), named);
+    EXPECT_GT(message.size(), named.size() + 1);
+    EXPECT_EQ(GetFileAttributesW(nowhere.c_str()), INVALID_FILE_ATTRIBUTES);
+    for (const std::wstring &file : { png, svg })
+        DeleteFileW(file.c_str());
+    RemoveDirectoryW(folder.c_str());
+}

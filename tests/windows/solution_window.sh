@@ -93,12 +93,31 @@ check "what a screen reader names the graph" \
     "$(probe accessible "$solution" | tr -d '\r' | awk -F'\t' '$1 == 404 { print $3 }')" "График"
 xdotool key Tab
 sleep 0.3
+check "Tab on to «Сохранить график…»" "$(probe focus "$solution" | tr -d '\r')" 405
+xdotool key Tab
+sleep 0.3
 check "Tab on to «Копировать решение»" "$(probe focus "$solution" | tr -d '\r')" 402
 
 # «Копировать решение»: the steps as plain text.
 xdotool key space
 sleep 0.5
 check "the clipboard holds the steps" "$(probe clipboard "$solution")" "$(steps)"
+
+# «Сохранить график…»: the common dialog, the type chosen by the name.
+saved=$WINEPREFIX/drive_c/graph-test.svg
+rm -f "$saved"
+xdotool key shift+Tab
+sleep 0.3
+xdotool key space
+probe wait 'Сохранить график'
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 40 'C:\graph-test.svg'
+xdotool key Return
+probe gone 'Сохранить график'
+for _ in $(seq 50); do [[ -s $saved ]] && break; sleep 0.1; done
+check "the graph saved as SVG" "$(grep -c '<path' "$saved" 2>/dev/null || true)" 1
+rm -f "$saved"
 
 # F2 again from the main window: the same window to the front, never a second.
 activate_main
@@ -147,7 +166,7 @@ check "the steps of the failed run" "$(steps_line 2)" "−3x + 2 = 0"
 check "why the error box came" "$(steps | grep -c 'Поэтому появилось сообщение об ошибке: «Invalid floating point operation.»')" 1
 
 # «Закрыть».
-xdotool key Tab Tab Tab
+xdotool key Tab Tab Tab Tab
 sleep 0.3
 check "Tab to «Закрыть»" "$(probe focus "$solution" | tr -d '\r')" 403
 xdotool key space
