@@ -4,7 +4,9 @@
 
 // The solution explained, from Compute to its lines: the goal is 50 ms for
 // any input the fields accept, the extremes of the format among them.
+#include "lesson/graph.h"
 #include "lesson/lesson.h"
+#include "lesson/sound.h"
 
 #include "solver/extended_arithmetic.h"
 #include "solver/solve.h"
@@ -25,7 +27,36 @@ void Explanation(benchmark::State &state, std::string a, std::string b, std::str
     }
 }
 
+lesson::graph::Plan planOf(const std::string &a, const std::string &b, const std::string &c)
+{
+    solver::SetArithmeticEnvironment();
+    lesson::Recorder run;
+    const solver::Solution solution = solver::Solve(a, b, c, run);
+    return lesson::graph::PlanOf(lesson::Explain(solution, run, ".").facts);
+}
+
+// The view, the scene and its polyline at 200 % of the window's graph (goal: 5 ms).
+void Scene(benchmark::State &state, std::string a, std::string b, std::string c)
+{
+    const lesson::graph::Plan plan = planOf(a, b, c);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lesson::graph::Draw(plan, plan.x, plan.y, 556, 862, ".", 2));
+}
+
+// Three seconds of the audio trace (goal: 20 ms).
+void Trace(benchmark::State &state)
+{
+    const lesson::graph::Plan plan = planOf("1", "-3", "2");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lesson::sound::Trace(plan, { plan.x, plan.y }, 3));
+}
+
 } // namespace
+
+BENCHMARK_CAPTURE(Scene, class_example, "1", "-3", "2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scene, both_ends, "1e-4900", "-9.87654321987654321e4900", "3e-4900")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scene, steep, "1e30", "1", "-1")->Unit(benchmark::kMillisecond);
+BENCHMARK(Trace)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(Explanation, class_example, "1", "-3", "2")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Explanation, rounding_changes_the_verdict, "1", "0.2", "0.01")->Unit(benchmark::kMillisecond);
