@@ -224,15 +224,18 @@ Plan PlanOf(const Facts &facts)
     plan.y = FitAxis(ys);
     plan.curve = InUnits(ToDecimal(facts.a), ToDecimal(facts.b), ToDecimal(facts.c), plan.x, plan.y);
     for (const Facts::Value &root : facts.roots)
-        plan.marks.push_back({ Mark::Kind::kRoot, { InUnits(ToDecimal(root.value), plan.x.power), 0 }, root.text });
+        plan.marks.push_back(
+                { Mark::Kind::kRoot, { InUnits(ToDecimal(root.value), plan.x.power), 0 }, root.text, root.text, "0" });
     if (facts.x0) {
         const Point vertex { InUnits(ToDecimal(facts.x0->value), plan.x.power),
                              InUnits(ToDecimal(facts.y0->value), plan.y.power) };
-        plan.marks.push_back({ Mark::Kind::kVertex, vertex, "(" + facts.x0->text + "; " + facts.y0->text + ")" });
+        plan.marks.push_back({ Mark::Kind::kVertex, vertex, "(" + facts.x0->text + "; " + facts.y0->text + ")",
+                               facts.x0->text, facts.y0->text });
         plan.symmetry = vertex.x;
     }
     plan.marks.push_back(
-            { Mark::Kind::kYIntercept, { 0, InUnits(ToDecimal(facts.c), plan.y.power) }, "(0; " + facts.cText + ")" });
+            { Mark::Kind::kYIntercept, { 0, InUnits(ToDecimal(facts.c), plan.y.power) }, "(0; " + facts.cText + ")",
+              "0", facts.cText });
     plan.description = plan.line ? describedLine(facts) : describedParabola(facts);
     plan.spokenDescription = Spoken(plan.description);
     return plan;
@@ -331,6 +334,8 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
 
     const double xStep = NiceStep(x.to - x.from, std::max(2, static_cast<int>(plotWidth / (70 * scale))));
     const double yStep = NiceStep(y.to - y.from, std::max(2, static_cast<int>(plotHeight / (45 * scale))));
+    scene.xStep = xStep;
+    scene.yStep = yStep;
     const std::vector<double> xTicks = TickPositions(x.from, x.to, xStep), yTicks = TickPositions(y.from, y.to, yStep);
     for (double t : xTicks)
         scene.strokes.push_back({ { map.X(t), scene.plotTop }, { map.X(t), scene.plotBottom }, Ink::kGrid });
@@ -370,6 +375,83 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
         scene.texts.push_back({ { at.x + 6 * u, below ? at.y + 16 * u : at.y - 8 * u }, mark.label, Anchor::kStart, Ink::kMark });
     }
     return scene;
+}
+
+namespace {
+
+// A coordinate of the trace point to the given precision (x to a tenth of
+// its grid's step, y finer: a parabola's values rarely fall on the grid),
+// its trailing zeros dropped, with the axis's power of ten.
+std::string coordinate(double value, double precision, long long power, std::string_view separator)
+{
+    std::string text = TickLabel(value, precision, separator);
+    if (const std::size_t point = text.find(separator); point != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.size() == point + separator.size())
+            text.resize(point);
+        if (text == "−0")
+            text = "0";
+    }
+    if (power != 0 && text != "0" && text.find_first_not_of("0,.") != std::string::npos)
+        text += "·10" + Superscript(power);
+    return text;
+}
+
+const Mark *markOf(const Plan &plan, Mark::Kind kind, double after = -HUGE_VAL)
+{
+    const Mark *found = nullptr;
+    for (const Mark &m : plan.marks)
+        if (m.kind == kind && m.at.x > after && (!found || m.at.x < found->at.x))
+            found = &m;
+    return found;
+}
+
+Traced traced(const Point &at, std::string text)
+{
+    return { at, text, Spoken(text) };
+}
+
+} // namespace
+
+Traced Trace(const Plan &plan, const Scene &scene, const std::optional<Point> &from, TraceKey key,
+             std::string_view separator)
+{
+    const Mark *vertex = markOf(plan, Mark::Kind::kVertex);
+    const Point start = from ? *from : vertex ? vertex->at : Point { 0, plan.curve.At(0) };
+    const auto named = [](const char *name, const Mark &mark) {
+        return traced(mark.at, std::string(name) + ": x = " + mark.xText + "; y = " + mark.yText);
+    };
+    const auto moved = [&](double dx) {
+        const double x = start.x + dx;
+        const Point at { x, plan.curve.At(x) };
+        return traced(at, "x = " + coordinate(at.x, scene.xStep / 10, plan.x.power, separator)
+                                  + "; y = " + coordinate(at.y, scene.yStep / 10000, plan.y.power, separator));
+    };
+    switch (key) {
+    case TraceKey::kLeft: return moved(-scene.xStep);
+    case TraceKey::kRight: return moved(scene.xStep);
+    case TraceKey::kFineLeft: return moved(-scene.xStep / 10);
+    case TraceKey::kFineRight: return moved(scene.xStep / 10);
+    case TraceKey::kNextRoot: {
+        const Mark *root = markOf(plan, Mark::Kind::kRoot, start.x + scene.xStep * 1e-6);
+        if (!root)
+            root = markOf(plan, Mark::Kind::kRoot); // from the first again
+        if (!root)
+            return traced(start, "корней нет");
+        return named("корень", *root);
+    }
+    case TraceKey::kVertex:
+        if (!vertex)
+            return traced(start, "у прямой нет вершины");
+        return named("вершина", *vertex);
+    case TraceKey::kYAxis:
+        break;
+    }
+    const Mark *yAxis = markOf(plan, Mark::Kind::kYIntercept);
+    if (!yAxis)
+        return traced(start, "графика нет");
+    return named("точка на оси y", *yAxis);
 }
 
 Point UnitsAt(const Scene &scene, const View &view, const Point &pixel)

@@ -104,6 +104,7 @@ struct Mark
     Kind kind;
     Point at; // in the axes' units
     std::string label; // "2", "(1,5; −0,25)", "(0; 2)"
+    std::string xText, yText; // its coordinates as the steps write them
 };
 
 // What to draw for a solution, before any move of the view.
@@ -173,6 +174,7 @@ struct Scene
     std::vector<Point> curve;
     std::vector<Point> dots; // the marked points
     std::vector<Text> texts;
+    double xStep = 1, yStep = 1; // the grid's, in the axes' units
     double scale = 1;
     double FontPixels() const { return 12 * scale; }
     double CurveWidth() const { return 2.5 * scale; }
@@ -190,6 +192,27 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
 // A pixel of a scene drawn for the view, in the axes' units (for zooming
 // about the pointer and dragging).
 Point UnitsAt(const Scene &scene, const View &view, const Point &pixel);
+
+// The trace point: where it stands on the curve, and what a screen reader
+// is told of it.
+struct Traced
+{
+    Point at; // in the axes' units
+    std::string text; // "x = 1,5; y = −0,25", "вершина: x = 1,5; y = −0,25"
+    std::string spoken;
+};
+
+// The trace point's keys: Left and Right by a grid step, with Ctrl by a
+// tenth of one; R to the next root, V to the vertex, Y to the point on the
+// y axis.
+enum class TraceKey { kLeft, kRight, kFineLeft, kFineRight, kNextRoot, kVertex, kYAxis };
+
+// Where a key takes the trace point from `from` (none: it starts at the
+// vertex, or for a line at x = 0), with the scene's grid steps. A point the
+// plan lacks (a root of a parabola above the axis, the vertex of a line)
+// leaves it where it is and says so: «корней нет», «у прямой нет вершины».
+Traced Trace(const Plan &plan, const Scene &scene, const std::optional<Point> &from, TraceKey key,
+             std::string_view separator);
 
 // The colours, as "#rrggbb", for each ink and the background.
 struct Palette

@@ -131,6 +131,8 @@ std::string Spoken(std::string_view text)
             continue;
         }
         const char c = text[at++];
+        if (c == ';')
+            equalsSeen = 0; // a new clause names its own quantity
         if (c == '(')
             continue;
         if (c == ')') {

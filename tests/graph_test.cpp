@@ -438,3 +438,40 @@ TEST(Graph, ViewZoomsAboutAPointAndPans)
     EXPECT_NEAR(vertex.x, 1.5, 1e-9);
     EXPECT_NEAR(vertex.y, -0.25, 1e-9);
 }
+
+// The trace point's keys and what a screen reader is told.
+TEST(Graph, TracePointMovesAndSaysWhereItIs)
+{
+    const Plan plan = planned("1", "-3", "2");
+    const Scene scene = Draw(plan, plan.x, plan.y, 400, 300, ",");
+    ASSERT_DOUBLE_EQ(scene.xStep, 0.5);
+    const Traced vertex = Trace(plan, scene, std::nullopt, TraceKey::kVertex, ",");
+    EXPECT_EQ(vertex.text, "вершина: x = 1,5; y = −0,25");
+    EXPECT_EQ(vertex.spoken, "вершина: x равно 1,5; y равно минус 0,25");
+    const Traced right = Trace(plan, scene, vertex.at, TraceKey::kRight, ",");
+    EXPECT_EQ(right.text, "x = 2; y = 0");
+    EXPECT_DOUBLE_EQ(right.at.x, 2);
+    const Traced fine = Trace(plan, scene, vertex.at, TraceKey::kFineLeft, ",");
+    EXPECT_EQ(fine.text, "x = 1,45; y = −0,2475");
+    EXPECT_DOUBLE_EQ(fine.at.y, plan.curve.At(1.45));
+    // The next root from the vertex, then round to the first.
+    const Traced second = Trace(plan, scene, vertex.at, TraceKey::kNextRoot, ",");
+    EXPECT_EQ(second.text, "корень: x = 2; y = 0");
+    EXPECT_EQ(Trace(plan, scene, second.at, TraceKey::kNextRoot, ",").text, "корень: x = 1; y = 0");
+    EXPECT_EQ(Trace(plan, scene, std::nullopt, TraceKey::kYAxis, ",").text, "точка на оси y: x = 0; y = 2");
+    // Without such a point the trace stays and says so.
+    const Plan above = planned("1", "0", "4");
+    const Scene aboveScene = Draw(above, above.x, above.y, 400, 300, ",");
+    const Traced none = Trace(above, aboveScene, std::nullopt, TraceKey::kNextRoot, ",");
+    EXPECT_EQ(none.text, "корней нет");
+    EXPECT_DOUBLE_EQ(none.at.x, 0); // at the vertex, where it started
+    const Plan line = planned("0", "2", "4");
+    const Scene lineScene = Draw(line, line.x, line.y, 400, 300, ",");
+    EXPECT_EQ(Trace(line, lineScene, std::nullopt, TraceKey::kVertex, ",").text, "у прямой нет вершины");
+    EXPECT_EQ(Trace(line, lineScene, std::nullopt, TraceKey::kNextRoot, ",").text, "корень: x = −2; y = 0");
+    // At the format's ends the coordinates carry the axis's power.
+    const Plan huge = planned("1e-4900", "0", "-1e4900");
+    const Scene hugeScene = Draw(huge, huge.x, huge.y, 400, 300, ",");
+    const Traced moved = Trace(huge, hugeScene, std::nullopt, TraceKey::kRight, ",");
+    EXPECT_NE(moved.text.find("·10⁴⁹⁰⁰"), std::string::npos) << moved.text;
+}
