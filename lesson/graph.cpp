@@ -461,6 +461,11 @@ Point UnitsAt(const Scene &scene, const View &view, const Point &pixel)
     return { view.x.from + fx * (view.x.to - view.x.from), view.y.from + fy * (view.y.to - view.y.from) };
 }
 
+Point PixelAt(const Scene &scene, const View &view, const Point &units)
+{
+    return Mapping(view.x, view.y, scene.plotLeft, scene.plotTop, scene.plotRight, scene.plotBottom).At(units);
+}
+
 Palette PaperPalette()
 {
     return { "#ffffff", "#e4e4e4", "#303030", "#707070", "#0b4fb3", "#b3260b", "#202020" };

@@ -192,6 +192,8 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
 // A pixel of a scene drawn for the view, in the axes' units (for zooming
 // about the pointer and dragging).
 Point UnitsAt(const Scene &scene, const View &view, const Point &pixel);
+// And back: the pixel of a point in the axes' units.
+Point PixelAt(const Scene &scene, const View &view, const Point &units);
 
 // The trace point: where it stands on the curve, and what a screen reader
 // is told of it.

@@ -437,6 +437,9 @@ TEST(Graph, ViewZoomsAboutAPointAndPans)
     const Point vertex = UnitsAt(scene, { plan.x, plan.y }, scene.dots[2]);
     EXPECT_NEAR(vertex.x, 1.5, 1e-9);
     EXPECT_NEAR(vertex.y, -0.25, 1e-9);
+    const Point back = PixelAt(scene, { plan.x, plan.y }, vertex);
+    EXPECT_NEAR(back.x, scene.dots[2].x, 1e-9);
+    EXPECT_NEAR(back.y, scene.dots[2].y, 1e-9);
 }
 
 // The trace point's keys and what a screen reader is told.

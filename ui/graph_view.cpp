@@ -4,6 +4,7 @@
 
 #include "ui/graph_view.h"
 
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 
 #include "forms/solution_window.h"
@@ -117,12 +118,17 @@ TGraphView::TGraphView(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QString::fromUtf8(forms::solution_window::kGraphName));
     setMinimumSize(120, 100);
+    // Nothing to see: what screen readers are told of the trace point.
+    m_announcer = new TSolutionBox(QString(), this);
+    m_announcer->setGeometry(0, 0, 0, 0);
+    m_announcer->setFocusPolicy(Qt::NoFocus);
 }
 
 void TGraphView::SetPlan(const graph::Plan &plan)
 {
     m_plan = plan;
     m_view = { plan.x, plan.y };
+    m_trace.reset();
     setAccessibleDescription(QString::fromStdString(plan.spokenDescription));
     update();
 }
@@ -150,7 +156,14 @@ void TGraphView::paintEvent(QPaintEvent *)
                          QString::fromUtf8("График появится после вычисления"));
         return;
     }
-    PaintScene(painter, CurrentScene(), palette);
+    const graph::Scene scene = CurrentScene();
+    PaintScene(painter, scene, palette);
+    if (m_trace) {
+        const QPointF at = ::at(graph::PixelAt(scene, m_view, m_trace->at));
+        painter.setPen(QPen(colour(palette.text), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at, 7, 7);
+    }
     if (hasFocus()) {
         painter.setPen(QPen(colour(palette.text), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
@@ -179,6 +192,8 @@ void TGraphView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down: if (shift) key = graph::ViewKey::kPanDown; break;
     default: break;
     }
+    if (!m_plan.description.empty() && !key && trace(event))
+        return;
     if (!key || m_plan.description.empty()) {
         QWidget::keyPressEvent(event);
         return;
@@ -243,5 +258,29 @@ bool TGraphView::SaveTo(const QString &path, QString &message) const
     }
     if (!file.commit())
         return failed(file.errorString());
+    return true;
+}
+
+bool TGraphView::trace(QKeyEvent *event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    std::optional<graph::TraceKey> key;
+    switch (event->key()) {
+    case Qt::Key_Left: if (!shift) key = ctrl ? graph::TraceKey::kFineLeft : graph::TraceKey::kLeft; break;
+    case Qt::Key_Right: if (!shift) key = ctrl ? graph::TraceKey::kFineRight : graph::TraceKey::kRight; break;
+    case Qt::Key_R: key = graph::TraceKey::kNextRoot; break;
+    case Qt::Key_V: key = graph::TraceKey::kVertex; break;
+    case Qt::Key_Y: key = graph::TraceKey::kYAxis; break;
+    default: break;
+    }
+    if (!key)
+        return false;
+    std::optional<graph::Point> from;
+    if (m_trace)
+        from = m_trace->at;
+    m_trace = graph::Trace(m_plan, CurrentScene(), from, *key, solver::DecimalSeparator());
+    update();
+    Announce(m_announcer, QString::fromStdString(m_trace->spoken));
     return true;
 }

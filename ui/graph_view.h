@@ -8,6 +8,10 @@
 
 #include <QWidget>
 
+#include <optional>
+
+class TSolutionBox;
+
 // The graph of «Решение и график»: it paints the scene lesson::graph draws
 // for the plan, in the colours of the desktop's palette. One focusable
 // control for screen readers, named «График», the graph in words its
@@ -22,6 +26,8 @@ public:
     void SetPlan(const lesson::graph::Plan &plan);
     const lesson::graph::Plan &Plan() const { return m_plan; }
     const lesson::graph::View &View() const { return m_view; }
+    // The trace point, once a trace key has placed it; what was said of it.
+    const std::optional<lesson::graph::Traced> &TracePoint() const { return m_trace; }
     // The scene at the widget's size, as painted.
     lesson::graph::Scene CurrentScene() const;
     // The palette's colours for the inks: the curve at 3 : 1 and the text
@@ -37,6 +43,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     // + and − zoom about the centre, Shift with an arrow pans, 0 goes back
     // to the first view; the wheel zooms about the pointer, a drag pans.
+    // Left and Right (Ctrl: finer), R, V and Y move the trace point, which
+    // is announced as the main window's result is.
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -44,9 +52,12 @@ protected:
 
 private:
     void show(const lesson::graph::View &view);
+    bool trace(QKeyEvent *event);
 
     lesson::graph::Plan m_plan;
     lesson::graph::View m_view;
+    std::optional<lesson::graph::Traced> m_trace;
+    TSolutionBox *m_announcer;
     QPointF m_dragFrom;
     lesson::graph::View m_dragView;
 };

@@ -165,6 +165,23 @@ xdotool key Down
 sleep 0.3
 xdotool key Down
 expect_speech "the roots' line" 'x первое и второе равно минус b плюс-минус корень из D'
+# The graph by Tab, named with its description, and its trace point.
+sleep 0.5
+mark
+xdotool key Tab
+expect_speech "Tab to the graph" 'График'
+sleep 0.5
+mark
+xdotool key v
+expect_speech "V: the vertex" 'вершина: x равно 1,5; y равно минус 0,25'
+sleep 0.3
+mark
+xdotool key Right
+expect_speech "Right: one grid step on" 'x равно 2,5; y равно 0,75'
+sleep 0.3
+mark
+xdotool key r
+expect_speech "R: the next root" 'корень: x равно 1; y равно 0'
 sleep 0.5
 mark
 xdotool key Escape
