@@ -4,6 +4,7 @@
 
 #include "windows/graph_view.h"
 
+#include "windows/accessibility.h"
 #include "windows/com.h"
 #include "windows/window_procedure.h"
 
@@ -197,8 +198,13 @@ bool TGraphView::SaveTo(const std::wstring &path, std::string &message) const
     return true;
 }
 
-void TGraphView::Create(HWND parent, int id)
+void TGraphView::Create(HWND parent, int id, int announcerId)
 {
+    // Nothing to see: a static text whose changes screen readers read out.
+    m_announcer = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, parent,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(announcerId)),
+                                  GetModuleHandleW(nullptr), nullptr);
+    accessibility::MakeLiveRegion(m_announcer);
     RegisterWindowClass<TGraphView>(kWindowClass);
     // Its text is what screen readers name a window of its own class by.
     CreateWindowExW(0, kWindowClass, win32::Wide(forms::solution_window::kGraphName).c_str(),
@@ -210,6 +216,7 @@ void TGraphView::SetPlan(const graph::Plan &plan)
 {
     m_plan = plan;
     m_view = { plan.x, plan.y };
+    m_trace.reset();
     if (m_window)
         InvalidateRect(m_window, nullptr, FALSE);
 }
@@ -286,6 +293,14 @@ void TGraphView::paint(HDC dc, const RECT &client, const graph::Palette &palette
         const POINT p = at(t.at);
         TextOutW(dc, p.x, p.y, text.c_str(), static_cast<int>(text.size()));
     }
+    if (m_trace && &palette != &paperPalette()) {
+        const POINT c = at(graph::PixelAt(scene, m_view, m_trace->at));
+        const long r = std::lround(7 * scene.scale);
+        const Selected ring(dc, pen(palette.text, 2 * scene.scale));
+        const HGDIOBJ hollow = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        Ellipse(dc, c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
+        SelectObject(dc, hollow);
+    }
     if (GetFocus() == m_window && &palette != &paperPalette()) {
         RECT focus = client;
         InflateRect(&focus, -1, -1);
@@ -320,8 +335,34 @@ bool TGraphView::keyDown(WPARAM key)
     default: break;
     }
     if (!move)
-        return false;
+        return trace(key);
     show(graph::Moved(m_view, { m_plan.x, m_plan.y }, *move));
+    return true;
+}
+
+bool TGraphView::trace(WPARAM key)
+{
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+    std::optional<graph::TraceKey> traceKey;
+    switch (key) {
+    case VK_LEFT: if (!shift) traceKey = ctrl ? graph::TraceKey::kFineLeft : graph::TraceKey::kLeft; break;
+    case VK_RIGHT: if (!shift) traceKey = ctrl ? graph::TraceKey::kFineRight : graph::TraceKey::kRight; break;
+    case 'R': traceKey = graph::TraceKey::kNextRoot; break;
+    case 'V': traceKey = graph::TraceKey::kVertex; break;
+    case 'Y': traceKey = graph::TraceKey::kYAxis; break;
+    default: break;
+    }
+    if (!traceKey)
+        return false;
+    std::optional<graph::Point> from;
+    if (m_trace)
+        from = m_trace->at;
+    m_trace = graph::Trace(m_plan, CurrentScene(), from, *traceKey, solver::DecimalSeparator());
+    InvalidateRect(m_window, nullptr, FALSE);
+    // Its text too: a static text is read by its text where annotations do
+    // not reach (Wine's are a stub).
+    win32::SetText(m_announcer, m_trace->spoken);
+    accessibility::Announce(m_announcer, m_trace->spoken);
     return true;
 }
 
@@ -387,9 +428,14 @@ LRESULT TGraphView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_DESTROY:
+        if (m_announcer)
+            accessibility::Forget(m_announcer);
+        break;
     case WM_NCDESTROY: {
         const LRESULT result = DefWindowProcW(m_window, message, wParam, lParam);
         m_window = nullptr;
+        m_announcer = nullptr;
         return result;
     }
     default:

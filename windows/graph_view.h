@@ -8,6 +8,8 @@
 
 #include "lesson/graph.h"
 
+#include <optional>
+
 // The graph of «Решение и график», a control of its own: it paints the
 // scene lesson::graph draws for the plan with GDI, in the system's window
 // colours, at the screen's scale. A tab stop, named «График» for screen
@@ -19,13 +21,16 @@ public:
     TGraphView(const TGraphView &) = delete;
     TGraphView &operator=(const TGraphView &) = delete;
 
-    // Made as a child of parent, at no size until laid out.
-    void Create(HWND parent, int id);
+    // Made as a child of parent, at no size until laid out, with the live
+    // region the trace point is announced from (announcerId).
+    void Create(HWND parent, int id, int announcerId);
     HWND Handle() const { return m_window; }
 
     void SetPlan(const lesson::graph::Plan &plan);
     const lesson::graph::Plan &Plan() const { return m_plan; }
     const lesson::graph::View &View() const { return m_view; }
+    // The trace point, once a trace key has placed it; what was said of it.
+    const std::optional<lesson::graph::Traced> &TracePoint() const { return m_trace; }
     // The scene at the control's size, as painted.
     lesson::graph::Scene CurrentScene() const;
     lesson::graph::Palette ScreenPalette() const;
@@ -46,10 +51,15 @@ private:
     // + and − zoom about the centre, Shift with an arrow pans, 0 goes back
     // to the first view; true when the key was one of them.
     bool keyDown(WPARAM key);
+    // Left and Right (Ctrl: finer), R, V and Y move the trace point, which
+    // is announced from a live region; true when the key was one of them.
+    bool trace(WPARAM key);
 
     HWND m_window = nullptr;
     lesson::graph::Plan m_plan;
     lesson::graph::View m_view;
+    std::optional<lesson::graph::Traced> m_trace;
+    HWND m_announcer = nullptr;
     POINT m_dragFrom {};
     lesson::graph::View m_dragView;
     bool m_dragging = false;

@@ -99,7 +99,7 @@ void TSolutionWindow::createControls()
                     0, 0, 0, 0, m_window, nullptr, GetModuleHandleW(nullptr), nullptr);
     Steps = child(L"EDIT", "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
                   idSteps, stepsFont(), WS_EX_CLIENTEDGE);
-    m_graph.Create(m_window, idGraph);
+    m_graph.Create(m_window, idGraph, idTraceAnnouncer);
     SaveButton = child(L"BUTTON", window::kSaveButton, BS_PUSHBUTTON | WS_TABSTOP, idSaveButton, font);
     CopyButton = child(L"BUTTON", window::kCopyButton, BS_PUSHBUTTON | WS_TABSTOP, idCopyButton, font);
     CloseButton = child(L"BUTTON", window::kCloseButton, BS_PUSHBUTTON | WS_TABSTOP, idCloseButton, font);

@@ -14,7 +14,7 @@
 
 // The controls' identifiers, which a test's probe reads them by.
 enum SolutionWindowControlId : int {
-    idSteps = 401, idCopyButton, idCloseButton, idGraph, idSaveButton,
+    idSteps = 401, idCopyButton, idCloseButton, idGraph, idSaveButton, idTraceAnnouncer,
 };
 
 // The window «Решение и график», as the Linux program's

@@ -173,6 +173,11 @@ TEST_F(Form1Test, GraphViewMovesByKeysAndWheel)
     EXPECT_EQ(span(), first);
     SendMessageW(graph.Handle(), WM_KEYDOWN, VK_RIGHT, 0); // without Shift: not a pan
     EXPECT_EQ(graph.View().x.from, from);
+    ASSERT_TRUE(graph.TracePoint()); // but the trace point's step
+    SendMessageW(graph.Handle(), WM_KEYDOWN, 'V', 0);
+    EXPECT_EQ(graph.TracePoint()->text, "вершина: x = 1,5; y = −0,25");
+    SendMessageW(graph.Handle(), WM_KEYDOWN, 'R', 0);
+    EXPECT_EQ(graph.TracePoint()->text, "корень: x = 2; y = 0");
 
     const lesson::graph::Scene scene = graph.CurrentScene();
     POINT vertex { static_cast<LONG>(scene.dots[2].x), static_cast<LONG>(scene.dots[2].y) };

@@ -91,6 +91,15 @@ sleep 0.3
 check "Tab from the steps to the graph" "$(probe focus "$solution" | tr -d '\r')" 404
 check "what a screen reader names the graph" \
     "$(probe accessible "$solution" | tr -d '\r' | awk -F'\t' '$1 == 404 { print $3 }')" "График"
+# The trace point's V, announced from the live region beside the graph.
+probe live-events "$solution" 3 >"$WINEPREFIX/live-events" &
+listener=$!
+sleep 1
+xdotool key v
+wait "$listener"
+check "V's announcement raised as a live-region event" "$(tr -d '\r' <"$WINEPREFIX/live-events" | paste -sd' ')" 406
+check "and what it says" "$(probe texts "$solution" | tr -d '\r' | awk -F'\t' '$1 == 406 { print $3 }')" \
+    "вершина: x равно 1,5; y равно минус 0,25"
 xdotool key Tab
 sleep 0.3
 check "Tab on to «Сохранить график…»" "$(probe focus "$solution" | tr -d '\r')" 405
