@@ -219,6 +219,9 @@ Plan PlanOf(const Facts &facts)
     if (facts.x0) {
         xs.push_back(ToDecimal(facts.x0->value));
         ys.push_back(ToDecimal(facts.y0->value));
+        // (0; c) mirrored in the axis of symmetry: both branches in view,
+        // where the roots and the vertex alone would show one, or a point.
+        xs.push_back(ToDecimal(2 * facts.x0->value));
     }
     plan.x = FitAxis(xs);
     plan.y = FitAxis(ys);
@@ -371,8 +374,18 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
             continue;
         const Point at = map.At(mark.at);
         scene.dots.push_back(at);
+        // A double root is the vertex, whose label says its x already.
+        const bool atTheVertex = mark.kind == Mark::Kind::kRoot && plan.symmetry
+                && std::abs(map.X(*plan.symmetry) - at.x) < 2 * u && std::abs(at.y - map.Y(0)) < 2 * u
+                && std::any_of(plan.marks.begin(), plan.marks.end(),
+                               [](const Mark &m) { return m.kind == Mark::Kind::kVertex; });
+        if (atTheVertex)
+            continue;
         const bool below = mark.kind == Mark::Kind::kVertex && plan.curve.a > 0;
-        scene.texts.push_back({ { at.x + 6 * u, below ? at.y + 16 * u : at.y - 8 * u }, mark.label, Anchor::kStart, Ink::kMark });
+        // Near the right edge the label goes to the dot's left.
+        const bool left = at.x > scene.plotRight - 70 * u;
+        scene.texts.push_back({ { left ? at.x - 6 * u : at.x + 6 * u, below ? at.y + 16 * u : at.y - 8 * u }, mark.label,
+                                left ? Anchor::kEnd : Anchor::kStart, Ink::kMark });
     }
     return scene;
 }

@@ -447,16 +447,16 @@ TEST(Graph, TracePointMovesAndSaysWhereItIs)
 {
     const Plan plan = planned("1", "-3", "2");
     const Scene scene = Draw(plan, plan.x, plan.y, 400, 300, ",");
-    ASSERT_DOUBLE_EQ(scene.xStep, 0.5);
+    ASSERT_DOUBLE_EQ(scene.xStep, 1);
     const Traced vertex = Trace(plan, scene, std::nullopt, TraceKey::kVertex, ",");
     EXPECT_EQ(vertex.text, "вершина: x = 1,5; y = −0,25");
     EXPECT_EQ(vertex.spoken, "вершина: x равно 1,5; y равно минус 0,25");
     const Traced right = Trace(plan, scene, vertex.at, TraceKey::kRight, ",");
-    EXPECT_EQ(right.text, "x = 2; y = 0");
-    EXPECT_DOUBLE_EQ(right.at.x, 2);
+    EXPECT_EQ(right.text, "x = 2,5; y = 0,75");
+    EXPECT_DOUBLE_EQ(right.at.x, 2.5);
     const Traced fine = Trace(plan, scene, vertex.at, TraceKey::kFineLeft, ",");
-    EXPECT_EQ(fine.text, "x = 1,45; y = −0,2475");
-    EXPECT_DOUBLE_EQ(fine.at.y, plan.curve.At(1.45));
+    EXPECT_EQ(fine.text, "x = 1,4; y = −0,24");
+    EXPECT_DOUBLE_EQ(fine.at.y, plan.curve.At(1.4));
     // The next root from the vertex, then round to the first.
     const Traced second = Trace(plan, scene, vertex.at, TraceKey::kNextRoot, ",");
     EXPECT_EQ(second.text, "корень: x = 2; y = 0");
