@@ -479,6 +479,19 @@ Point PixelAt(const Scene &scene, const View &view, const Point &units)
     return Mapping(view.x, view.y, scene.plotLeft, scene.plotTop, scene.plotRight, scene.plotBottom).At(units);
 }
 
+const std::string &InkColour(const Palette &palette, Ink ink)
+{
+    switch (ink) {
+    case Ink::kGrid: return palette.grid;
+    case Ink::kAxis: return palette.axis;
+    case Ink::kSymmetry: return palette.symmetry;
+    case Ink::kCurve: return palette.curve;
+    case Ink::kMark: return palette.mark;
+    case Ink::kText: break;
+    }
+    return palette.text;
+}
+
 Palette PaperPalette()
 {
     return { "#ffffff", "#e4e4e4", "#303030", "#707070", "#0b4fb3", "#b3260b", "#202020" };
@@ -582,18 +595,6 @@ std::string escaped(const std::string &text)
     return result;
 }
 
-const std::string &inkColour(const Palette &palette, Ink ink)
-{
-    switch (ink) {
-    case Ink::kGrid: return palette.grid;
-    case Ink::kAxis: return palette.axis;
-    case Ink::kSymmetry: return palette.symmetry;
-    case Ink::kCurve: return palette.curve;
-    case Ink::kMark: return palette.mark;
-    case Ink::kText: break;
-    }
-    return palette.text;
-}
 
 } // namespace
 
@@ -609,7 +610,7 @@ std::string Svg(const Scene &scene, const Palette &palette)
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + palette.background + "\"/>\n";
     for (const Stroke &s : scene.strokes)
         svg += "<line x1=\"" + number(s.from.x) + "\" y1=\"" + number(s.from.y) + "\" x2=\"" + number(s.to.x)
-                + "\" y2=\"" + number(s.to.y) + "\" stroke=\"" + inkColour(palette, s.ink) + "\" stroke-width=\""
+                + "\" y2=\"" + number(s.to.y) + "\" stroke=\"" + InkColour(palette, s.ink) + "\" stroke-width=\""
                 + (s.ink == Ink::kGrid ? "1" : "1.5") + "\"" + (s.dashed ? " stroke-dasharray=\"6 4\"" : "") + "/>\n";
     for (const auto &head : scene.arrowHeads) {
         svg += "<polygon points=\"";
@@ -632,7 +633,7 @@ std::string Svg(const Scene &scene, const Palette &palette)
         const char *anchor = t.anchor == Anchor::kStart ? "start" : t.anchor == Anchor::kMiddle ? "middle" : "end";
         svg += "<text x=\"" + number(t.at.x) + "\" y=\"" + number(t.at.y) + "\" text-anchor=\"" + anchor
                 + "\" font-family=\"DejaVu Sans, Segoe UI, sans-serif\" font-size=\"" + number(scene.FontPixels())
-                + "\" fill=\"" + inkColour(palette, t.ink) + "\">" + escaped(t.text) + "</text>\n";
+                + "\" fill=\"" + InkColour(palette, t.ink) + "\">" + escaped(t.text) + "</text>\n";
     }
     svg += "</svg>\n";
     return svg;

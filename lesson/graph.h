@@ -221,6 +221,9 @@ struct Palette
 {
     std::string background, grid, axis, symmetry, curve, mark, text;
 };
+// The palette's colour for an ink.
+const std::string &InkColour(const Palette &palette, Ink ink);
+
 // The printed page's: white paper, dark ink, the curve at 7 : 1 and more.
 Palette PaperPalette();
 

@@ -41,18 +41,6 @@ std::string hex(const QColor &c)
 
 
 
-const std::string &inkColour(const graph::Palette &palette, graph::Ink ink)
-{
-    switch (ink) {
-    case graph::Ink::kGrid: return palette.grid;
-    case graph::Ink::kAxis: return palette.axis;
-    case graph::Ink::kSymmetry: return palette.symmetry;
-    case graph::Ink::kCurve: return palette.curve;
-    case graph::Ink::kMark: return palette.mark;
-    case graph::Ink::kText: break;
-    }
-    return palette.text;
-}
 
 QPointF at(const graph::Point &p)
 {
@@ -66,7 +54,7 @@ void PaintScene(QPainter &painter, const graph::Scene &scene, const graph::Palet
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, scene.width, scene.height), colour(palette.background));
     for (const graph::Stroke &s : scene.strokes) {
-        QPen pen(colour(inkColour(palette, s.ink)), s.ink == graph::Ink::kGrid ? scene.scale : scene.LineWidth());
+        QPen pen(colour(graph::InkColour(palette, s.ink)), s.ink == graph::Ink::kGrid ? scene.scale : scene.LineWidth());
         if (s.dashed)
             pen.setDashPattern({ 4, 3 });
         painter.setPen(pen);
@@ -107,7 +95,7 @@ void PaintScene(QPainter &painter, const graph::Scene &scene, const graph::Palet
         const double x = t.anchor == graph::Anchor::kStart ? t.at.x
                 : t.anchor == graph::Anchor::kMiddle     ? t.at.x - width / 2
                                                            : t.at.x - width;
-        painter.setPen(colour(inkColour(palette, t.ink)));
+        painter.setPen(colour(graph::InkColour(palette, t.ink)));
         painter.drawText(QPointF(x, t.at.y), text);
     }
 }

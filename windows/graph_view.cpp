@@ -42,18 +42,6 @@ COLORREF colour(const std::string &hex)
     return RGB(part(0), part(1), part(2));
 }
 
-const std::string &inkColour(const graph::Palette &palette, graph::Ink ink)
-{
-    switch (ink) {
-    case graph::Ink::kGrid: return palette.grid;
-    case graph::Ink::kAxis: return palette.axis;
-    case graph::Ink::kSymmetry: return palette.symmetry;
-    case graph::Ink::kCurve: return palette.curve;
-    case graph::Ink::kMark: return palette.mark;
-    case graph::Ink::kText: break;
-    }
-    return palette.text;
-}
 
 POINT at(const graph::Point &p)
 {
@@ -250,7 +238,7 @@ void TGraphView::paint(HDC dc, const RECT &client, const graph::Palette &palette
     }
     const graph::Scene scene = CurrentScene();
     for (const graph::Stroke &s : scene.strokes) {
-        const Selected stroke(dc, pen(inkColour(palette, s.ink), s.ink == graph::Ink::kGrid ? scene.scale : scene.LineWidth(),
+        const Selected stroke(dc, pen(graph::InkColour(palette, s.ink), s.ink == graph::Ink::kGrid ? scene.scale : scene.LineWidth(),
                                       s.dashed));
         const POINT ends[] = { at(s.from), at(s.to) };
         Polyline(dc, ends, 2);
@@ -288,7 +276,7 @@ void TGraphView::paint(HDC dc, const RECT &client, const graph::Palette &palette
     for (const graph::Text &t : scene.texts) {
         const UINT align = t.anchor == graph::Anchor::kStart ? TA_LEFT : t.anchor == graph::Anchor::kMiddle ? TA_CENTER : TA_RIGHT;
         SetTextAlign(dc, TA_BASELINE | align);
-        SetTextColor(dc, colour(inkColour(palette, t.ink)));
+        SetTextColor(dc, colour(graph::InkColour(palette, t.ink)));
         const std::wstring text = win32::Wide(t.text);
         const POINT p = at(t.at);
         TextOutW(dc, p.x, p.y, text.c_str(), static_cast<int>(text.size()));

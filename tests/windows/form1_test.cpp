@@ -39,6 +39,16 @@ protected:
         SendMessageW(m_form.Handle(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(m_form.Handle(), id)));
     }
+    // 1; −3; 2 computed and «Решение и график» opened: its graph.
+    TGraphView &graphOfTheClassExample()
+    {
+        type(idEdit1, L"1");
+        type(idEdit2, L"-3");
+        type(idEdit3, L"2");
+        press(idBitBtn2);
+        m_form.OpenSolutionWindow();
+        return m_form.SolutionWindow().Graph();
+    }
     void settingChanged() const
     {
         SendMessageW(m_form.Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
@@ -116,12 +126,7 @@ TEST_F(Form1Test, SystemMenuOpensTheSolutionWindow)
 // the curve's colour along the curve.
 TEST_F(Form1Test, GraphDrawnThroughItsMarks)
 {
-    type(idEdit1, L"1");
-    type(idEdit2, L"-3");
-    type(idEdit3, L"2");
-    press(idBitBtn2);
-    m_form.OpenSolutionWindow();
-    TGraphView &graph = m_form.SolutionWindow().Graph();
+    TGraphView &graph = graphOfTheClassExample();
     ASSERT_TRUE(graph.Handle());
     UpdateWindow(graph.Handle());
     EXPECT_EQ(graph.Plan().marks.size(), 4u);
@@ -156,12 +161,7 @@ TEST_F(Form1Test, GraphDrawnThroughItsMarks)
 // The graph's keys and wheel move its view as on Linux.
 TEST_F(Form1Test, GraphViewMovesByKeysAndWheel)
 {
-    type(idEdit1, L"1");
-    type(idEdit2, L"-3");
-    type(idEdit3, L"2");
-    press(idBitBtn2);
-    m_form.OpenSolutionWindow();
-    TGraphView &graph = m_form.SolutionWindow().Graph();
+    TGraphView &graph = graphOfTheClassExample();
     const auto span = [&graph] { return graph.View().x.to - graph.View().x.from; };
     const double first = span(), from = graph.View().x.from;
     SendMessageW(graph.Handle(), WM_KEYDOWN, VK_ADD, 0);
@@ -196,12 +196,7 @@ TEST_F(Form1Test, GraphViewMovesByKeysAndWheel)
 // message naming it and the reason, and leaves nothing behind.
 TEST_F(Form1Test, GraphSavedAsPngAndSvg)
 {
-    type(idEdit1, L"1");
-    type(idEdit2, L"-3");
-    type(idEdit3, L"2");
-    press(idBitBtn2);
-    m_form.OpenSolutionWindow();
-    const TGraphView &graph = m_form.SolutionWindow().Graph();
+    const TGraphView &graph = graphOfTheClassExample();
     wchar_t temporary[MAX_PATH] {};
     GetTempPathW(MAX_PATH, temporary);
     const std::wstring folder = std::wstring(temporary) + L"quadratic-graph-test\\";
