@@ -54,7 +54,8 @@ struct Layout
 // A size below the smallest lays out as the smallest.
 Layout LaidOut(Size client);
 
-// The graph's accessible name.
+// The graph's accessible name, and what it shows before any computation.
 inline constexpr const char *kGraphName = "График";
+inline constexpr const char *kGraphPlaceholder = "График появится после вычисления";
 
 } // namespace forms::solution_window

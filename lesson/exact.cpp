@@ -4,9 +4,8 @@
 
 #include "lesson/exact.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -55,43 +54,76 @@ std::string placePoint(const std::string &digits, long long scale, std::string_v
     return result;
 }
 
-// The power of ten of a positive rational's leading digit: 0,05 -> −2.
-long long leadingPower(const Rational &positive)
-{
-    const Integer &p = numerator(positive);
-    const Integer &q = denominator(positive);
-    // From the bits, within a digit or two; no decimal text of a huge number.
-    long long power = static_cast<long long>((static_cast<double>(msb(p)) - static_cast<double>(msb(q))) * 0.30103);
-    // 10^power <= p/q < 10^(power+1), adjusted from the estimate.
-    auto atLeast = [&](long long k) { // p/q >= 10^k
-        return k >= 0 ? p >= q * powerOfTen(static_cast<unsigned>(k))
-                      : p * powerOfTen(static_cast<unsigned>(-k)) >= q;
-    };
-    while (!atLeast(power))
-        --power;
-    while (atLeast(power + 1))
-        ++power;
-    return power;
-}
-
 Rational scaledByTen(const Rational &x, long long power)
 {
     return power >= 0 ? x * Rational(powerOfTen(static_cast<unsigned>(power)))
                       : x / Rational(powerOfTen(static_cast<unsigned>(-power)));
 }
 
-// x·10^power as an unreduced fraction n/d of integers: a Rational would
-// reduce it, a greatest common divisor of numbers of thousands of digits
-// for values near the format's ends, where only the quotient is wanted.
+// A quotient n/d left unreduced: a Rational would reduce it, a greatest
+// common divisor of numbers of thousands of digits for values near the
+// format's ends, where only the quotient is wanted.
 struct Scaled
 {
     Integer n, d;
 };
-Scaled scaledFraction(const Rational &x, long long power)
+
+// A value's magnitude as p/q·2^twos with p and q cut to their leading bits:
+// a relative change below 2⁻²⁵⁰, which no shown digit sees but at a tie,
+// and products and quotients of small numbers where the value's own parts
+// may have thousands of digits.
+struct Cut
 {
+    Integer p, q;
+    long long twos = 0;
+};
+Cut cutToLeadingBits(const Rational &nonZero) // of its magnitude
+{
+    constexpr long long kBits = 256;
+    Cut cut { abs(numerator(nonZero)), denominator(nonZero), 0 };
+    if (const long long extra = static_cast<long long>(msb(cut.p)) - kBits; extra > 0) {
+        cut.p >>= static_cast<unsigned>(extra);
+        cut.twos += extra;
+    }
+    if (const long long extra = static_cast<long long>(msb(cut.q)) - kBits; extra > 0) {
+        cut.q >>= static_cast<unsigned>(extra);
+        cut.twos -= extra;
+    }
+    return cut;
+}
+
+// The cut value times 10^power, as n/d.
+Scaled scaledCut(const Cut &cut, long long power)
+{
+    Scaled scaled { cut.p, cut.q };
     if (power >= 0)
-        return { numerator(x) * powerOfTen(static_cast<unsigned>(power)), denominator(x) };
-    return { numerator(x), denominator(x) * powerOfTen(static_cast<unsigned>(-power)) };
+        scaled.n *= powerOfTen(static_cast<unsigned>(power));
+    else
+        scaled.d *= powerOfTen(static_cast<unsigned>(-power));
+    if (cut.twos >= 0)
+        scaled.n <<= static_cast<unsigned>(cut.twos);
+    else
+        scaled.d <<= static_cast<unsigned>(-cut.twos);
+    return scaled;
+}
+
+// The power of ten of the leading digit of a cut value (exact when nothing
+// was cut): 0,05 -> −2. From the bits within a digit or two, then made sure
+// of; no decimal text of a huge number.
+long long leadingPower(const Cut &cut)
+{
+    long long power = static_cast<long long>(std::floor(
+            (static_cast<double>(msb(cut.p)) - static_cast<double>(msb(cut.q)) + static_cast<double>(cut.twos))
+            * 0.30102999566398120));
+    const auto atLeast = [&cut](long long k) { // the value >= 10^k
+        const Scaled s = scaledCut(cut, -k);
+        return s.n >= s.d;
+    };
+    while (!atLeast(power))
+        --power;
+    while (atLeast(power + 1))
+        ++power;
+    return power;
 }
 
 bool onlyTwosAndFives(Integer n, unsigned &twos, unsigned &fives)
@@ -117,10 +149,9 @@ std::size_t digitCount(std::string_view text)
 
 std::string Superscript(long long power)
 {
-    static constexpr const char *kDigits[] = { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹" };
     std::string result = power < 0 ? "⁻" : "";
     for (char digit : std::to_string(power < 0 ? -power : power))
-        result += kDigits[digit - '0'];
+        result += kSuperscriptDigits[digit - '0'];
     return result;
 }
 
@@ -215,66 +246,12 @@ std::string NumberText(const Rational &value, std::string_view separator)
     return sign + text;
 }
 
-namespace {
-
-// A value's magnitude as p/q·2^twos with p and q cut to their leading bits:
-// a relative change below 2⁻²⁵⁰, which no shown digit sees but at a tie,
-// and products and quotients of small numbers where the value's own parts
-// may have thousands of digits.
-struct Cut
-{
-    Integer p, q;
-    long long twos = 0;
-};
-Cut cutToLeadingBits(const Rational &nonZero) // of its magnitude
-{
-    constexpr long long kBits = 256;
-    Cut cut { abs(numerator(nonZero)), denominator(nonZero), 0 };
-    if (const long long extra = static_cast<long long>(msb(cut.p)) - kBits; extra > 0) {
-        cut.p >>= static_cast<unsigned>(extra);
-        cut.twos += extra;
-    }
-    if (const long long extra = static_cast<long long>(msb(cut.q)) - kBits; extra > 0) {
-        cut.q >>= static_cast<unsigned>(extra);
-        cut.twos -= extra;
-    }
-    return cut;
-}
-
-// The cut value times 10^power, as n/d.
-Scaled scaledCut(const Cut &cut, long long power)
-{
-    Scaled scaled { cut.p, cut.q };
-    if (power >= 0)
-        scaled.n *= powerOfTen(static_cast<unsigned>(power));
-    else
-        scaled.d *= powerOfTen(static_cast<unsigned>(-power));
-    if (cut.twos >= 0)
-        scaled.n <<= static_cast<unsigned>(cut.twos);
-    else
-        scaled.d <<= static_cast<unsigned>(-cut.twos);
-    return scaled;
-}
-
-} // namespace
-
 LeadingDigits Leading(const Rational &value, int significant)
 {
     if (value == 0)
         return {};
     const Cut cut = cutToLeadingBits(value);
-    // The leading digit's power, from the bits, then made sure of.
-    long long power = static_cast<long long>(std::floor(
-            (static_cast<double>(msb(cut.p)) - static_cast<double>(msb(cut.q)) + static_cast<double>(cut.twos))
-            * 0.30102999566398120));
-    const auto atLeast = [&cut](long long k) { // the cut value >= 10^k
-        const Scaled s = scaledCut(cut, -k);
-        return s.n >= s.d;
-    };
-    while (!atLeast(power))
-        --power;
-    while (atLeast(power + 1))
-        ++power;
+    long long power = leadingPower(cut);
     const Scaled scaled = scaledCut(cut, significant - 1 - power);
     Integer digits = (2 * scaled.n + scaled.d) / (2 * scaled.d); // ties away from zero
     if (digits >= powerOfTen(static_cast<unsigned>(significant))) { // 9,99… rounded up to 10
@@ -304,10 +281,10 @@ std::string StoredValueText(solver::Extended value, std::string_view separator)
         return value.IsNegative() ? std::string(kMinus) + "0" : "0";
     constexpr int kShown = 25;
     const std::string sign = exact < 0 ? std::string(kMinus) : "";
-    const Rational magnitude = exact < 0 ? Rational(-exact) : exact;
+    const Cut magnitude { abs(numerator(exact)), denominator(exact) }; // nothing cut: the exact digits
     const long long power = leadingPower(magnitude);
     // Cut, not rounded: the digits shown are the value's own.
-    const Scaled scaled = scaledFraction(magnitude, kShown - 1 - power);
+    const Scaled scaled = scaledCut(magnitude, kShown - 1 - power);
     const Integer cut = scaled.n / scaled.d;
     const bool whole = cut * scaled.d == scaled.n;
     std::string text;

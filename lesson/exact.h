@@ -74,6 +74,7 @@ LeadingDigits Leading(const Rational &value, int significant);
 
 // Superscript digits and minus for a power of ten: −21 -> "⁻²¹".
 std::string Superscript(long long power);
+inline constexpr std::string_view kSuperscriptDigits[] = { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹" };
 
 // Whether a rational is the square of a rational, and its root if it is.
 bool IsSquare(const Rational &value, Rational &root);

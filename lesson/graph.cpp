@@ -7,14 +7,21 @@
 #include "lesson/spoken.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 namespace lesson::graph {
 
 namespace {
 
-std::string fixed(double v, int decimals);
+// Not printf: the program runs in the user's locale, whose separator may
+// be a comma, and SVG's numbers have a point.
+std::string fixed(double v, int decimals)
+{
+    char text[400];
+    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, decimals).ptr;
+    return std::string(text, end);
+}
 
 // Below 10⁻³ or from 10⁶ on, a magnitude is written with a power.
 bool wantsPower(long long exponent)
@@ -63,7 +70,7 @@ Axis FitAxis(const std::vector<Decimal> &values)
         first = false;
     }
     double span = high - low;
-    if (span <= std::abs(high) * 1e-12 || span == 0) {
+    if (span <= std::abs(high) * 1e-12) { // nothing, or a rounding's width
         const double size = std::max(std::abs(low), std::abs(high));
         span = size > 0 ? size : 2;
         low -= span / 2;
@@ -288,20 +295,33 @@ namespace {
 
 constexpr double kMargin = 28; // room for the tick labels and the axis names
 
+// Between the view's units and the scene's plot area, both ways.
 class Mapping
 {
 public:
-    Mapping(const Axis &x, const Axis &y, double left, double top, double right, double bottom)
-        : m_x(x), m_y(y), m_left(left), m_top(top), m_right(right), m_bottom(bottom)
-    { }
+    Mapping(const Scene &scene, const View &view) : m_scene(scene), m_view(view) { }
 
-    double X(double x) const { return m_left + (x - m_x.from) / (m_x.to - m_x.from) * (m_right - m_left); }
-    double Y(double y) const { return m_bottom - (y - m_y.from) / (m_y.to - m_y.from) * (m_bottom - m_top); }
+    double X(double x) const
+    {
+        return m_scene.plotLeft + share(x, m_view.x) * (m_scene.plotRight - m_scene.plotLeft);
+    }
+    double Y(double y) const
+    {
+        return m_scene.plotBottom - share(y, m_view.y) * (m_scene.plotBottom - m_scene.plotTop);
+    }
     Point At(const Point &p) const { return { X(p.x), Y(p.y) }; }
+    Point UnitsAt(const Point &pixel) const
+    {
+        const double fx = (pixel.x - m_scene.plotLeft) / (m_scene.plotRight - m_scene.plotLeft);
+        const double fy = (m_scene.plotBottom - pixel.y) / (m_scene.plotBottom - m_scene.plotTop);
+        return { m_view.x.from + fx * (m_view.x.to - m_view.x.from), m_view.y.from + fy * (m_view.y.to - m_view.y.from) };
+    }
 
 private:
-    Axis m_x, m_y;
-    double m_left, m_top, m_right, m_bottom;
+    static double share(double v, const Axis &axis) { return (v - axis.from) / (axis.to - axis.from); }
+
+    const Scene &m_scene;
+    View m_view;
 };
 
 // Where an axis crosses the other: at its zero when that is in view, else
@@ -332,7 +352,7 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
     scene.plotTop = margin / 2;
     scene.plotRight = std::max(scene.plotLeft + 1, width - margin / 2);
     scene.plotBottom = std::max(scene.plotTop + 1, height - margin);
-    const Mapping map(x, y, scene.plotLeft, scene.plotTop, scene.plotRight, scene.plotBottom);
+    const Mapping map(scene, { x, y });
     const double plotWidth = scene.plotRight - scene.plotLeft, plotHeight = scene.plotBottom - scene.plotTop;
 
     const double xStep = NiceStep(x.to - x.from, std::max(2, static_cast<int>(plotWidth / (70 * scale))));
@@ -374,12 +394,8 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
             continue;
         const Point at = map.At(mark.at);
         scene.dots.push_back(at);
-        // A double root is the vertex, whose label says its x already.
-        const bool atTheVertex = mark.kind == Mark::Kind::kRoot && plan.symmetry
-                && std::abs(map.X(*plan.symmetry) - at.x) < 2 * u && std::abs(at.y - map.Y(0)) < 2 * u
-                && std::any_of(plan.marks.begin(), plan.marks.end(),
-                               [](const Mark &m) { return m.kind == Mark::Kind::kVertex; });
-        if (atTheVertex)
+        // A root at the vertex (a double one) is labelled by the vertex.
+        if (mark.kind == Mark::Kind::kRoot && plan.symmetry && std::abs(map.X(*plan.symmetry) - at.x) < 2 * u)
             continue;
         const bool below = mark.kind == Mark::Kind::kVertex && plan.curve.a > 0;
         // Near the right edge the label goes to the dot's left.
@@ -406,7 +422,7 @@ std::string coordinate(double value, double precision, long long power, std::str
         if (text == "−0")
             text = "0";
     }
-    if (power != 0 && text != "0" && text.find_first_not_of("0,.") != std::string::npos)
+    if (power != 0 && text != "0")
         text += "·10" + Superscript(power);
     return text;
 }
@@ -469,14 +485,12 @@ Traced Trace(const Plan &plan, const Scene &scene, const std::optional<Point> &f
 
 Point UnitsAt(const Scene &scene, const View &view, const Point &pixel)
 {
-    const double fx = (pixel.x - scene.plotLeft) / (scene.plotRight - scene.plotLeft);
-    const double fy = (scene.plotBottom - pixel.y) / (scene.plotBottom - scene.plotTop);
-    return { view.x.from + fx * (view.x.to - view.x.from), view.y.from + fy * (view.y.to - view.y.from) };
+    return Mapping(scene, view).UnitsAt(pixel);
 }
 
 Point PixelAt(const Scene &scene, const View &view, const Point &units)
 {
-    return Mapping(view.x, view.y, scene.plotLeft, scene.plotTop, scene.plotRight, scene.plotBottom).At(units);
+    return Mapping(scene, view).At(units);
 }
 
 const std::string &InkColour(const Palette &palette, Ink ink)
@@ -566,15 +580,6 @@ Palette ScreenPalette(const std::string &background, const std::string &text, co
 
 namespace {
 
-// Not printf: the program runs in the user's locale, whose separator may
-// be a comma, and SVG's numbers have a point.
-std::string fixed(double v, int decimals)
-{
-    char text[400];
-    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, decimals).ptr;
-    return std::string(text, end);
-}
-
 std::string number(double v)
 {
     return fixed(v, 2);
@@ -595,7 +600,6 @@ std::string escaped(const std::string &text)
     return result;
 }
 
-
 } // namespace
 
 std::string Svg(const Scene &scene, const Palette &palette)
@@ -611,7 +615,7 @@ std::string Svg(const Scene &scene, const Palette &palette)
     for (const Stroke &s : scene.strokes)
         svg += "<line x1=\"" + number(s.from.x) + "\" y1=\"" + number(s.from.y) + "\" x2=\"" + number(s.to.x)
                 + "\" y2=\"" + number(s.to.y) + "\" stroke=\"" + InkColour(palette, s.ink) + "\" stroke-width=\""
-                + (s.ink == Ink::kGrid ? "1" : "1.5") + "\"" + (s.dashed ? " stroke-dasharray=\"6 4\"" : "") + "/>\n";
+                + number(scene.WidthOf(s)) + "\"" + (s.dashed ? " stroke-dasharray=\"6 4\"" : "") + "/>\n";
     for (const auto &head : scene.arrowHeads) {
         svg += "<polygon points=\"";
         for (const Point &p : head)

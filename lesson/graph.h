@@ -8,15 +8,15 @@
 #include "lesson/lesson.h"
 
 #include <optional>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The geometry of the parabola's graph in «Решение и график», free of any
-// toolkit: numbers of any size the solver accepts placed on axes that carry
-// their own power of ten, and the ticks and their labels. The front ends
-// only paint it.
+// The parabola's graph in «Решение и график», free of any toolkit: numbers
+// of any size the solver accepts on axes that carry their own power of ten,
+// the first view and its moves, the scene every painter paints and the SVG
+// file holds, the palettes, and the trace point. The front ends only paint
+// the scene and pass on keys.
 namespace lesson::graph {
 
 // significand·10^exponent, 1 <= |significand| < 10 (0 for zero): a value of
@@ -178,7 +178,7 @@ struct Scene
     double scale = 1;
     double FontPixels() const { return 12 * scale; }
     double CurveWidth() const { return 2.5 * scale; }
-    double LineWidth() const { return 1.5 * scale; }
+    double WidthOf(const Stroke &stroke) const { return (stroke.ink == Ink::kGrid ? 1 : 1.5) * scale; }
     double DotRadius() const { return 4 * scale; }
 };
 

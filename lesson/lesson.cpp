@@ -690,7 +690,6 @@ bool LastSolution::Follow(const solver::Solution &solution, const Recorder &run,
     m_run = run;
     m_separator = separator;
     m_lines.reset();
-    m_facts = {};
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "lesson/spoken.h"
 
+#include "lesson/exact.h"
+
 #include <utility>
 
 namespace lesson {
@@ -45,8 +47,6 @@ constexpr std::pair<std::string_view, std::string_view> kWords[] = {
         { "⁶", "6" }, { "⁷", "7" }, { "⁸", "8" }, { "⁹", "9" },
         { "…", " и так далее" },
 };
-
-constexpr std::string_view kSuperscriptDigits[] = { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹" };
 
 // The digits of a power written in superscripts from at, as plain digits;
 // at moves past them. Empty where none stands there.

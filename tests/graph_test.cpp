@@ -6,11 +6,10 @@
 // their power of ten, the first view, and ticks at 1–2–5 steps. Run on every
 // CPU and under Wine with the lesson: each libm's last bits may differ, so
 // values are compared within a relative 10⁻¹².
+#include "lesson_fixture.h"
+
 #include "lesson/graph.h"
 #include "lesson/spoken.h"
-
-#include "solver/decimal_separator.h"
-#include "solver/solve.h"
 
 #include <gtest/gtest.h>
 
@@ -201,16 +200,6 @@ TEST(Graph, CurveInTheAxesUnits)
 
 namespace {
 
-Plan planned(const char *a, const char *b, const char *c)
-{
-    solver::SetDecimalSeparator(",");
-    Recorder run;
-    const solver::Solution solution = solver::Solve(a, b, c, run);
-    const Explanation explanation = Explain(solution, run, ",");
-    solver::SetDecimalSeparator(".");
-    return PlanOf(explanation.facts);
-}
-
 bool inside(const Plan &plan, const Point &p)
 {
     return p.x > plan.x.from && p.x < plan.x.to && p.y > plan.y.from && p.y < plan.y.to;
@@ -251,7 +240,7 @@ TEST(Graph, PlannedFromTheSteps)
         { "1e-4900", "0", "-1e4900", nullptr, 4, 4900, 4900 }, // roots at ±10⁴⁹⁰⁰
     };
     for (const Case &c : cases) {
-        const Plan plan = planned(c.a, c.b, c.c);
+        const Plan plan = Planned(c.a, c.b, c.c);
         if (c.description) {
             EXPECT_EQ(plan.description, c.description);
         }
@@ -269,12 +258,12 @@ TEST(Graph, PlannedFromTheSteps)
         EXPECT_GT(ySpan, 0);
     }
     // The vertex is marked with its coordinates, the axis of symmetry through it.
-    const Plan plan = planned("1", "-3", "2");
+    const Plan plan = Planned("1", "-3", "2");
     EXPECT_EQ(plan.marks[2].label, "(1,5; −0,25)");
     EXPECT_EQ(plan.marks[3].label, "(0; 2)");
     ASSERT_TRUE(plan.symmetry);
     EXPECT_DOUBLE_EQ(*plan.symmetry, 1.5);
-    EXPECT_FALSE(planned("0", "2", "4").symmetry);
+    EXPECT_FALSE(Planned("0", "2", "4").symmetry);
 }
 
 namespace {
@@ -307,7 +296,7 @@ TEST(Graph, SvgHoldsTheCurveThatWasDrawn)
 {
     for (const char *b : { "-3", "3" }) {
         const bool upward = std::string(b) == "-3";
-        const Plan plan = planned(upward ? "1" : "-1", b, upward ? "2" : "-2");
+        const Plan plan = Planned(upward ? "1" : "-1", b, upward ? "2" : "-2");
         constexpr double width = 480, height = 360;
         const Scene scene = Draw(plan, plan.x, plan.y, width, height, ",");
         const std::string svg = Svg(scene, PaperPalette());
@@ -432,7 +421,7 @@ TEST(Graph, ViewZoomsAboutAPointAndPans)
     EXPECT_DOUBLE_EQ(Moved(Moved(in, first, ViewKey::kPanLeft), first, ViewKey::kFirstView).x.from, -1);
 
     // A marked point's pixel reads back as its units.
-    const Plan plan = planned("1", "-3", "2");
+    const Plan plan = Planned("1", "-3", "2");
     const Scene scene = Draw(plan, plan.x, plan.y, 400, 300, ",");
     const Point vertex = UnitsAt(scene, { plan.x, plan.y }, scene.dots[2]);
     EXPECT_NEAR(vertex.x, 1.5, 1e-9);
@@ -445,7 +434,7 @@ TEST(Graph, ViewZoomsAboutAPointAndPans)
 // The trace point's keys and what a screen reader is told.
 TEST(Graph, TracePointMovesAndSaysWhereItIs)
 {
-    const Plan plan = planned("1", "-3", "2");
+    const Plan plan = Planned("1", "-3", "2");
     const Scene scene = Draw(plan, plan.x, plan.y, 400, 300, ",");
     ASSERT_DOUBLE_EQ(scene.xStep, 1);
     const Traced vertex = Trace(plan, scene, std::nullopt, TraceKey::kVertex, ",");
@@ -463,17 +452,17 @@ TEST(Graph, TracePointMovesAndSaysWhereItIs)
     EXPECT_EQ(Trace(plan, scene, second.at, TraceKey::kNextRoot, ",").text, "корень: x = 1; y = 0");
     EXPECT_EQ(Trace(plan, scene, std::nullopt, TraceKey::kYAxis, ",").text, "точка на оси y: x = 0; y = 2");
     // Without such a point the trace stays and says so.
-    const Plan above = planned("1", "0", "4");
+    const Plan above = Planned("1", "0", "4");
     const Scene aboveScene = Draw(above, above.x, above.y, 400, 300, ",");
     const Traced none = Trace(above, aboveScene, std::nullopt, TraceKey::kNextRoot, ",");
     EXPECT_EQ(none.text, "корней нет");
     EXPECT_DOUBLE_EQ(none.at.x, 0); // at the vertex, where it started
-    const Plan line = planned("0", "2", "4");
+    const Plan line = Planned("0", "2", "4");
     const Scene lineScene = Draw(line, line.x, line.y, 400, 300, ",");
     EXPECT_EQ(Trace(line, lineScene, std::nullopt, TraceKey::kVertex, ",").text, "у прямой нет вершины");
     EXPECT_EQ(Trace(line, lineScene, std::nullopt, TraceKey::kNextRoot, ",").text, "корень: x = −2; y = 0");
     // At the format's ends the coordinates carry the axis's power.
-    const Plan huge = planned("1e-4900", "0", "-1e4900");
+    const Plan huge = Planned("1e-4900", "0", "-1e4900");
     const Scene hugeScene = Draw(huge, huge.x, huge.y, 400, 300, ",");
     const Traced moved = Trace(huge, hugeScene, std::nullopt, TraceKey::kRight, ",");
     EXPECT_NE(moved.text.find("·10⁴⁹⁰⁰"), std::string::npos) << moved.text;

@@ -5,6 +5,8 @@
 // The solution explained: the steps a teacher writes, exact, and the
 // machine's computation beside exact arithmetic. Run on every CPU and under
 // Wine as well as the solver's tests: the texts are the same everywhere.
+#include "lesson_fixture.h"
+
 #include "lesson/exact.h"
 #include "lesson/lesson.h"
 #include "lesson/spoken.h"
@@ -22,16 +24,6 @@
 using namespace lesson;
 
 namespace {
-
-Explanation explained(const std::string &a, const std::string &b, const std::string &c)
-{
-    solver::SetDecimalSeparator(",");
-    Recorder run;
-    const solver::Solution solution = solver::Solve(a, b, c, run);
-    Explanation explanation = Explain(solution, run, ",");
-    solver::SetDecimalSeparator(".");
-    return explanation;
-}
 
 std::string joined(const std::vector<Line> &lines)
 {
@@ -139,7 +131,7 @@ TEST(Steps, AsATeacherWritesThem)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.a) + "; " + c.b + "; " + c.c);
-        EXPECT_EQ(joined(explained(c.a, c.b, c.c).steps), c.steps);
+        EXPECT_EQ(joined(Explained(c.a, c.b, c.c).steps), c.steps);
     }
 }
 
@@ -172,7 +164,7 @@ TEST(Steps, KeyLinesOfHarderCases)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.a) + "; " + c.b + "; " + c.c);
-        const std::string steps = joined(explained(c.a, c.b, c.c).steps);
+        const std::string steps = joined(Explained(c.a, c.b, c.c).steps);
         EXPECT_NE(steps.find(std::string(c.line) + "\n"), std::string::npos) << steps;
     }
 }
@@ -219,7 +211,7 @@ TEST(Machine, PartsFromExactArithmeticWhereItRounds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.a) + "; " + c.b + "; " + c.c);
-        const std::string machine = joined(explained(c.a, c.b, c.c).machine);
+        const std::string machine = joined(Explained(c.a, c.b, c.c).machine);
         EXPECT_NE(machine.find(std::string(c.line) + "\n"), std::string::npos) << machine;
     }
 }
@@ -271,7 +263,7 @@ TEST(Window, FollowsTheLastRunThatReadThreeCoefficients)
     };
     ASSERT_TRUE(follow("1", "-3", "2"));
     const std::vector<Line> lines = last.Lines();
-    const Explanation explanation = explained("1", "-3", "2");
+    const Explanation explanation = Explained("1", "-3", "2");
     EXPECT_EQ(joined(lines), PlainText(explanation));
     EXPECT_EQ(lines.front().text, kStepsTitle);
     EXPECT_TRUE(lines.front().title);
@@ -405,7 +397,7 @@ TEST(Explanation, ComesQuicklyForExtremeInputs)
     };
     for (const auto &c : cases) {
         const auto start = std::chrono::steady_clock::now();
-        const Explanation explanation = explained(c[0], c[1], c[2]);
+        const Explanation explanation = Explained(c[0], c[1], c[2]);
         EXPECT_FALSE(explanation.steps.empty());
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c[0];
     }

@@ -5,11 +5,10 @@
 // The audio trace's samples, heard by measuring them: the pitch of each
 // 50 ms frame, the balance of left and right over time, the noise below the
 // axis, the clicks at the roots and the tone at the vertex.
+#include "lesson_fixture.h"
+
 #include "lesson/graph.h"
 #include "lesson/sound.h"
-
-#include "solver/decimal_separator.h"
-#include "solver/solve.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +20,6 @@ using namespace lesson;
 using namespace lesson::sound;
 
 namespace {
-
-graph::Plan planOf(const char *a, const char *b, const char *c)
-{
-    solver::SetDecimalSeparator(",");
-    Recorder run;
-    const solver::Solution solution = solver::Solve(a, b, c, run);
-    const Explanation explanation = Explain(solution, run, ",");
-    solver::SetDecimalSeparator(".");
-    return graph::PlanOf(explanation.facts);
-}
 
 constexpr long kFrame = kRate / 20; // 50 ms
 
@@ -86,7 +75,7 @@ TEST(Sound, PitchOnALogarithmicScaleOfTheView)
 // rises again, panned from the left to the right, with no noise.
 TEST(Sound, TraceFollowsTheCurveAndPans)
 {
-    const graph::Plan plan = planOf("1", "0", "1");
+    const graph::Plan plan = Planned("1", "0", "1");
     const graph::View view { plan.x, plan.y };
     const std::vector<std::int16_t> samples = Trace(plan, view, 3);
     ASSERT_EQ(samples.size(), 2u * 3 * kRate);
@@ -116,7 +105,7 @@ TEST(Sound, TraceFollowsTheCurveAndPans)
 // click at each root, the vertex's tone at 1,5.
 TEST(Sound, NoiseBelowTheAxisAndClicksAtTheRoots)
 {
-    const graph::Plan plan = planOf("1", "-3", "2");
+    const graph::Plan plan = Planned("1", "-3", "2");
     const graph::View view { plan.x, plan.y };
     const std::vector<Frame> f = frames(Trace(plan, view, 3));
     const auto frameOf = [&](double x) {

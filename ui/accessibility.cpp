@@ -10,8 +10,6 @@
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -123,18 +121,18 @@ public:
 
     // A line is a line of the lesson, up to and with its line feed (Qt's
     // own helper would take a line as the text between two places where
-    // it may wrap).
+    // it may wrap); a paragraph is the same.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                          int *endOffset) const override
     {
-        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary)
+        if (!byLine(boundary))
             return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
         return lineAt(offset, startOffset, endOffset);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                              int *endOffset) const override
     {
-        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary)
+        if (!byLine(boundary))
             return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
         int start = 0, end = 0;
         lineAt(offset, &start, &end);
@@ -147,7 +145,7 @@ public:
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                             int *endOffset) const override
     {
-        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary)
+        if (!byLine(boundary))
             return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
         int start = 0, end = 0;
         lineAt(offset, &start, &end);
@@ -221,6 +219,11 @@ public:
 
 private:
     TStepsView *steps() const { return static_cast<TStepsView *>(widget()); }
+
+    static bool byLine(QAccessible::TextBoundaryType boundary)
+    {
+        return boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary;
+    }
 
     QString lineAt(int offset, int *startOffset, int *endOffset) const
     {

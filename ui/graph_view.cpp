@@ -11,16 +11,15 @@
 
 #include "solver/decimal_separator.h"
 
-#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QKeyEvent>
-#include <QSaveFile>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSaveFile>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <optional>
@@ -39,9 +38,6 @@ std::string hex(const QColor &c)
     return c.name(QColor::HexRgb).toStdString();
 }
 
-
-
-
 QPointF at(const graph::Point &p)
 {
     return QPointF(p.x, p.y);
@@ -54,7 +50,7 @@ void PaintScene(QPainter &painter, const graph::Scene &scene, const graph::Palet
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, scene.width, scene.height), colour(palette.background));
     for (const graph::Stroke &s : scene.strokes) {
-        QPen pen(colour(graph::InkColour(palette, s.ink)), s.ink == graph::Ink::kGrid ? scene.scale : scene.LineWidth());
+        QPen pen(colour(graph::InkColour(palette, s.ink)), scene.WidthOf(s));
         if (s.dashed)
             pen.setDashPattern({ 4, 3 });
         painter.setPen(pen);
@@ -141,7 +137,7 @@ void TGraphView::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), colour(palette.background));
         painter.setPen(colour(palette.text));
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                         QString::fromUtf8("График появится после вычисления"));
+                         QString::fromUtf8(forms::solution_window::kGraphPlaceholder));
         return;
     }
     const graph::Scene scene = CurrentScene();
@@ -180,13 +176,10 @@ void TGraphView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down: if (shift) key = graph::ViewKey::kPanDown; break;
     default: break;
     }
-    if (!m_plan.description.empty() && !key && trace(event))
-        return;
-    if (!key || m_plan.description.empty()) {
+    if (m_plan.description.empty() || (!key && !trace(event)))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    show(graph::Moved(m_view, { m_plan.x, m_plan.y }, *key));
+    else if (key)
+        show(graph::Moved(m_view, { m_plan.x, m_plan.y }, *key));
 }
 
 void TGraphView::wheelEvent(QWheelEvent *event)

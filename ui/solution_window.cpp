@@ -16,10 +16,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QStandardPaths>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QResizeEvent>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>

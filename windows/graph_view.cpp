@@ -42,7 +42,6 @@ COLORREF colour(const std::string &hex)
     return RGB(part(0), part(1), part(2));
 }
 
-
 POINT at(const graph::Point &p)
 {
     return { static_cast<LONG>(std::lround(p.x)), static_cast<LONG>(std::lround(p.y)) };
@@ -77,12 +76,6 @@ HFONT graphFont()
 {
     const auto &families = forms::solution_window::kStepsFontFamilies;
     return win32::FirstInstalledFont({ families[0], families[1] }, 12);
-}
-
-const graph::Palette &paperPalette()
-{
-    static const graph::Palette palette = graph::PaperPalette();
-    return palette;
 }
 
 std::string systemMessage(DWORD code)
@@ -161,16 +154,9 @@ bool TGraphView::SaveTo(const std::wstring &path, std::string &message) const
             return failed(systemMessage(error));
         }
     } else {
-        RECT client {};
-        GetClientRect(m_window, &client);
         HDC screen = GetDC(nullptr);
-        HDC memory = CreateCompatibleDC(screen);
-        HBITMAP bitmap = CreateCompatibleBitmap(screen, std::max(1L, client.right), std::max(1L, client.bottom));
+        HBITMAP bitmap = drawn(screen, graph::PaperPalette(), false);
         ReleaseDC(nullptr, screen);
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        paint(memory, client, paperPalette());
-        SelectObject(memory, previous);
-        DeleteDC(memory);
         const HRESULT hr = writePng(bitmap, temporary);
         DeleteObject(bitmap);
         if (FAILED(hr)) {
@@ -223,7 +209,20 @@ graph::Palette TGraphView::ScreenPalette() const
                                 hex(GetSysColor(COLOR_HIGHLIGHT)));
 }
 
-void TGraphView::paint(HDC dc, const RECT &client, const graph::Palette &palette) const
+HBITMAP TGraphView::drawn(HDC like, const graph::Palette &palette, bool onScreen) const
+{
+    RECT client {};
+    GetClientRect(m_window, &client);
+    HDC memory = CreateCompatibleDC(like);
+    HBITMAP bitmap = CreateCompatibleBitmap(like, std::max(1L, client.right), std::max(1L, client.bottom));
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    paint(memory, client, palette, onScreen);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    return bitmap;
+}
+
+void TGraphView::paint(HDC dc, const RECT &client, const graph::Palette &palette, bool onScreen) const
 {
     HBRUSH background = CreateSolidBrush(colour(palette.background));
     FillRect(dc, &client, background);
@@ -233,13 +232,13 @@ void TGraphView::paint(HDC dc, const RECT &client, const graph::Palette &palette
     if (m_plan.description.empty()) {
         SetTextColor(dc, colour(palette.text));
         RECT area = client;
-        DrawTextW(dc, L"График появится после вычисления", -1, &area, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+        DrawTextW(dc, win32::Wide(forms::solution_window::kGraphPlaceholder).c_str(), -1, &area,
+                  DT_CENTER | DT_VCENTER | DT_WORDBREAK);
         return;
     }
     const graph::Scene scene = CurrentScene();
     for (const graph::Stroke &s : scene.strokes) {
-        const Selected stroke(dc, pen(graph::InkColour(palette, s.ink), s.ink == graph::Ink::kGrid ? scene.scale : scene.LineWidth(),
-                                      s.dashed));
+        const Selected stroke(dc, pen(graph::InkColour(palette, s.ink), scene.WidthOf(s), s.dashed));
         const POINT ends[] = { at(s.from), at(s.to) };
         Polyline(dc, ends, 2);
     }
@@ -281,7 +280,7 @@ void TGraphView::paint(HDC dc, const RECT &client, const graph::Palette &palette
         const POINT p = at(t.at);
         TextOutW(dc, p.x, p.y, text.c_str(), static_cast<int>(text.size()));
     }
-    if (m_trace && &palette != &paperPalette()) {
+    if (m_trace && onScreen) {
         const POINT c = at(graph::PixelAt(scene, m_view, m_trace->at));
         const long r = std::lround(7 * scene.scale);
         const Selected ring(dc, pen(palette.text, 2 * scene.scale));
@@ -289,7 +288,7 @@ void TGraphView::paint(HDC dc, const RECT &client, const graph::Palette &palette
         Ellipse(dc, c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
         SelectObject(dc, hollow);
     }
-    if (GetFocus() == m_window && &palette != &paperPalette()) {
+    if (GetFocus() == m_window && onScreen) {
         RECT focus = client;
         InflateRect(&focus, -1, -1);
         SetTextColor(dc, colour(palette.text));
@@ -388,17 +387,16 @@ LRESULT TGraphView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: {
         PAINTSTRUCT ps {};
         HDC dc = BeginPaint(m_window, &ps);
+        // Drawn into a bitmap, then copied: no flicker on a resize.
+        HBITMAP bitmap = drawn(dc, ScreenPalette(), true);
+        HDC memory = CreateCompatibleDC(dc);
+        HGDIOBJ previous = SelectObject(memory, bitmap);
         RECT client {};
         GetClientRect(m_window, &client);
-        // Drawn into a bitmap, then copied: no flicker on a resize.
-        HDC memory = CreateCompatibleDC(dc);
-        HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max(1L, client.right), std::max(1L, client.bottom));
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        paint(memory, client, ScreenPalette());
         BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
         SelectObject(memory, previous);
-        DeleteObject(bitmap);
         DeleteDC(memory);
+        DeleteObject(bitmap);
         EndPaint(m_window, &ps);
         return 0;
     }

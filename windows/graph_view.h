@@ -46,7 +46,10 @@ public:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void paint(HDC dc, const RECT &client, const lesson::graph::Palette &palette) const;
+    // The graph at the control's size in a new bitmap compatible with like;
+    // on the screen with the trace point and the focus, else (saved) without.
+    HBITMAP drawn(HDC like, const lesson::graph::Palette &palette, bool onScreen) const;
+    void paint(HDC dc, const RECT &client, const lesson::graph::Palette &palette, bool onScreen) const;
     void show(const lesson::graph::View &view);
     // + and − zoom about the centre, Shift with an arrow pans, 0 goes back
     // to the first view; true when the key was one of them.

@@ -142,9 +142,8 @@ void TSolutionWindow::Open(HWND owner)
 {
     if (!m_window)
         create(owner);
-    // Shown without the activation, which follows once the window is on
-    // the screen: activated while still being shown, Wine's X driver asks
-    // the window manager too early, and it keeps the focus where it was.
+    // Activated once more after it is on the screen: the steps take the
+    // focus from there, whatever the window manager did when it mapped it.
     ShowWindow(m_window, IsIconic(m_window) ? SW_RESTORE : SW_SHOW);
     PostMessageW(m_window, kActivate, 0, 0);
 }
