@@ -28,12 +28,20 @@ inline constexpr const char *kDefaultFileName = "график.png";
 //   SaveFailedText("/nope/г.png", "Нет доступа") -> "Не удалось сохранить график в файл «/nope/г.png»: Нет доступа."
 std::string SaveFailedText(const std::string &path, const std::string &reason);
 inline constexpr const char *kCloseButton = "Закрыть";
+// Plays the graph's audio trace; pressed while it plays, stops it.
+inline constexpr const char *kListenButton = "Прослушать";
+// Said in the window, in place of the sound, when it cannot be played; the
+// reasons the front ends give.
+//   SoundUnavailableText(kNoSoundDevice) -> "Звук недоступен: не найдено устройство вывода звука."
+std::string SoundUnavailableText(const std::string &reason);
+inline constexpr const char *kNoSoundDevice = "не найдено устройство вывода звука";
+inline constexpr const char *kSoundDeviceFailed = "устройство вывода звука не открылось";
 // The steps' text, as screen readers name it.
 inline constexpr const char *kStepsName = "Решение";
 
 // At 100 %; the window is resizable down to the smallest size.
 inline constexpr Size kClientSize { 640, 480 };
-inline constexpr Size kSmallestClientSize { 420, 200 }; // the buttons in a row
+inline constexpr Size kSmallestClientSize { 540, 200 }; // the buttons in a row
 inline constexpr int kFontPixels = 13;
 // The steps' font, the first of these a machine has (else the program's):
 // one with every character of the formulas. The program's own font has
@@ -43,16 +51,21 @@ inline constexpr const char *kStepsFontFamilies[] = { "Segoe UI", "DejaVu Sans" 
 
 struct Layout
 {
-    Rect steps, graph, saveButton, copyButton, closeButton;
+    Rect steps, graph, listenButton, saveButton, copyButton, closeButton;
+    Rect soundMessage; // empty without one
 };
 
 // The steps on the left and the graph on the right, above a row of buttons
 // at the window's bottom right; the steps take 11/20 of the width:
 //   LaidOut({640, 480}) -> steps {8, 8, 338, 431}, graph {354, 8, 278, 431},
-//                          save {230, 447, 150, 25}, copy {386, 447, 150, 25},
-//                          close {542, 447, 90, 25}
+//                          listen {114, 447, 110, 25}, save {230, 447, 150, 25},
+//                          copy {386, 447, 150, 25}, close {542, 447, 90, 25}
+// With the sound's message, a line of it over the buttons, across the
+// window, takes the bottom of the steps and the graph:
+//   LaidOut({640, 480}, true) -> steps {8, 8, 338, 407}, graph {354, 8, 278, 407},
+//                                message {8, 421, 624, 18}, the buttons as above
 // A size below the smallest lays out as the smallest.
-Layout LaidOut(Size client);
+Layout LaidOut(Size client, bool withSoundMessage = false);
 
 // The graph's accessible name, and what it shows before any computation.
 inline constexpr const char *kGraphName = "График";

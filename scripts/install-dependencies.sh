@@ -26,7 +26,7 @@ esac
 
 run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-wayland libjpeg62-turbo-dev libfontconfig-dev libxcb1-dev libboost-dev
+    qt6-base-dev qt6-multimedia-dev qt6-wayland libjpeg62-turbo-dev libfontconfig-dev libxcb1-dev libboost-dev
     fonts-liberation fonts-dejavu-core
 )
 package_packages=(build-essential debhelper dpkg-dev)
@@ -46,6 +46,7 @@ test_packages=(
     g++-i686-linux-gnu
     qemu-user
     wine wine64 wine32:i386
+    pulseaudio pulseaudio-utils libpulse0:i386
 )
 windows_packages=(cmake ninja-build python3 libboost-dev g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix nsis zip dpkg-dev)
 bench_packages=(x11-apps galculator)
@@ -56,7 +57,7 @@ cross_package_packages() {
     local arch=$1
     printf "%s\n" crossbuild-essential-"$arch" qemu-user
     local package
-    for package in qt6-base-dev libjpeg-dev libfontconfig-dev libxcb1-dev libboost-dev libmpfr-dev libgmp-dev \
+    for package in qt6-base-dev qt6-multimedia-dev libjpeg-dev libfontconfig-dev libxcb1-dev libboost-dev libmpfr-dev libgmp-dev \
         qt6-qpa-plugins; do
         echo "$package:$arch"
     done

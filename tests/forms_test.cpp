@@ -271,23 +271,37 @@ TEST(Forms, SolutionWindowLayout)
     struct Case
     {
         Size client;
-        Rect steps, graph, copy, close;
+        bool message;
+        Rect steps, graph, copy, close, soundMessage;
     };
     // clang-format off
     const Case cases[] = {
-        { { 640, 480 },  { 8, 8, 338, 431 }, { 354, 8, 278, 431 }, { 386, 447, 150, 25 }, { 542, 447, 90, 25 } },
-        { { 1000, 700 }, { 8, 8, 536, 651 }, { 552, 8, 440, 651 }, { 746, 667, 150, 25 }, { 902, 667, 90, 25 } },
-        { { 100, 50 },   { 8, 8, 217, 151 }, { 233, 8, 179, 151 }, { 166, 167, 150, 25 }, { 322, 167, 90, 25 } }, // as the smallest
+        { { 640, 480 },  false, { 8, 8, 338, 431 }, { 354, 8, 278, 431 }, { 386, 447, 150, 25 }, { 542, 447, 90, 25 }, {} },
+        { { 1000, 700 }, false, { 8, 8, 536, 651 }, { 552, 8, 440, 651 }, { 746, 667, 150, 25 }, { 902, 667, 90, 25 }, {} },
+        { { 100, 50 },   false, { 8, 8, 283, 151 }, { 299, 8, 233, 151 }, { 286, 167, 150, 25 }, { 442, 167, 90, 25 }, {} }, // as the smallest
+        // The sound's message takes a line of both panes, never the buttons'.
+        { { 640, 480 },  true,  { 8, 8, 338, 407 }, { 354, 8, 278, 407 }, { 386, 447, 150, 25 }, { 542, 447, 90, 25 }, { 8, 421, 624, 18 } },
+        { { 100, 50 },   true,  { 8, 8, 283, 127 }, { 299, 8, 233, 127 }, { 286, 167, 150, 25 }, { 442, 167, 90, 25 }, { 8, 141, 524, 18 } },
     };
     // clang-format on
     for (const Case &c : cases) {
-        const auto layout = LaidOut(c.client);
-        EXPECT_EQ(layout.steps, c.steps) << c.client.width;
-        EXPECT_EQ(layout.graph, c.graph) << c.client.width;
-        EXPECT_EQ(layout.copyButton, c.copy) << c.client.width;
-        EXPECT_EQ(layout.saveButton, (Rect { c.copy.x - 156, c.copy.y, 150, 25 })) << c.client.width;
-        EXPECT_EQ(layout.closeButton, c.close) << c.client.width;
+        const auto layout = LaidOut(c.client, c.message);
+        const std::string which = std::to_string(c.client.width) + (c.message ? " with the message" : "");
+        EXPECT_EQ(layout.steps, c.steps) << which;
+        EXPECT_EQ(layout.graph, c.graph) << which;
+        EXPECT_EQ(layout.copyButton, c.copy) << which;
+        EXPECT_EQ(layout.saveButton, (Rect { c.copy.x - 156, c.copy.y, 150, 25 })) << which;
+        EXPECT_EQ(layout.listenButton, (Rect { c.copy.x - 272, c.copy.y, 110, 25 })) << which;
+        EXPECT_EQ(layout.closeButton, c.close) << which;
+        EXPECT_EQ(layout.soundMessage, c.soundMessage) << which;
+        EXPECT_GE(layout.listenButton.x, 8) << which; // the row fits the smallest window
     }
+}
+
+TEST(Forms, SoundUnavailableTextGivesTheReason)
+{
+    using namespace forms::solution_window;
+    EXPECT_EQ(SoundUnavailableText(kNoSoundDevice), "Звук недоступен: не найдено устройство вывода звука.");
 }
 
 TEST(Forms, SaveFailedTextNamesTheFileAndTheReason)

@@ -6,8 +6,11 @@
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/trace_player.h"
 
 #include "forms/solution_window.h"
+
+#include "lesson/sound.h"
 
 #include "solver/decimal_separator.h"
 
@@ -106,6 +109,8 @@ TGraphView::TGraphView(QWidget *parent) : QWidget(parent)
     m_announcer = new TSolutionBox(QString(), this);
     m_announcer->setGeometry(0, 0, 0, 0);
     m_announcer->setFocusPolicy(Qt::NoFocus);
+    m_player = new TTracePlayer(this);
+    connect(m_player, &TTracePlayer::failed, this, [this](const QString &reason) { soundFailed(reason, true); });
 }
 
 void TGraphView::SetPlan(const graph::Plan &plan)
@@ -113,6 +118,7 @@ void TGraphView::SetPlan(const graph::Plan &plan)
     m_plan = plan;
     m_view = { plan.x, plan.y };
     m_trace.reset();
+    m_player->Stop();
     setAccessibleDescription(QString::fromStdString(plan.spokenDescription));
     update();
 }
@@ -161,8 +167,59 @@ void TGraphView::show(const graph::View &view)
     update();
 }
 
+bool TGraphView::event(QEvent *event)
+{
+    // Esc closes the window, unless it stops the trace first.
+    if (event->type() == QEvent::ShortcutOverride && IsListening()
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TGraphView::ToggleListening()
+{
+    if (m_plan.description.empty())
+        return;
+    if (IsListening())
+        m_player->Stop();
+    else
+        play(lesson::sound::Trace(m_plan, m_view), true);
+}
+
+bool TGraphView::IsListening() const
+{
+    return m_player->IsPlaying();
+}
+
+void TGraphView::play(const std::vector<std::int16_t> &samples, bool sayWhyNot)
+{
+    QString reason;
+    if (m_player->Play(samples, reason))
+        Q_EMIT soundAvailable();
+    else
+        soundFailed(reason, sayWhyNot);
+}
+
+void TGraphView::soundFailed(const QString &reason, bool say)
+{
+    const QString message = QString::fromStdString(forms::solution_window::SoundUnavailableText(reason.toStdString()));
+    if (say)
+        Announce(m_announcer, message);
+    Q_EMIT soundUnavailable(message);
+}
+
 void TGraphView::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_H && !m_plan.description.empty()) {
+        ToggleListening();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && IsListening()) {
+        m_player->Stop();
+        return;
+    }
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     std::optional<graph::ViewKey> key;
     switch (event->key()) {
@@ -263,5 +320,7 @@ bool TGraphView::trace(QKeyEvent *event)
     m_trace = graph::Trace(m_plan, CurrentScene(), from, *key, solver::DecimalSeparator());
     update();
     Announce(m_announcer, QString::fromStdString(m_trace->spoken));
+    // Its coordinates are what matters: a missing sound is only shown.
+    play(lesson::sound::PointTone(m_trace->at.y, m_view.y), false);
     return true;
 }

@@ -8,9 +8,12 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class TSolutionBox;
+class TTracePlayer;
 
 // The graph of «Решение и график»: it paints the scene lesson::graph draws
 // for the plan, in the colours of the desktop's palette. One focusable
@@ -39,12 +42,23 @@ public:
     // message names the file and the reason, and no file is left behind.
     bool SaveTo(const QString &path, QString &message) const;
 
+    // The audio trace across the view, about 3 s; pressed again, stopped.
+    void ToggleListening();
+    bool IsListening() const;
+
+Q_SIGNALS:
+    // The sound could not be played: the window says so, with the reason.
+    void soundUnavailable(const QString &message);
+    void soundAvailable();
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // + and − zoom about the centre, Shift with an arrow pans, 0 goes back
     // to the first view; the wheel zooms about the pointer, a drag pans.
     // Left and Right (Ctrl: finer), R, V and Y move the trace point, which
-    // is announced as the main window's result is.
+    // is announced as the main window's result is, its tone heard. H plays
+    // the audio trace, and H again or Esc stops it.
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -53,11 +67,15 @@ protected:
 private:
     void show(const lesson::graph::View &view);
     bool trace(QKeyEvent *event);
+    // Without sound, the window is told; a screen reader too when sayWhyNot.
+    void play(const std::vector<std::int16_t> &samples, bool sayWhyNot);
+    void soundFailed(const QString &reason, bool say);
 
     lesson::graph::Plan m_plan;
     lesson::graph::View m_view;
     std::optional<lesson::graph::Traced> m_trace;
     TSolutionBox *m_announcer;
+    TTracePlayer *m_player;
     QPointF m_dragFrom;
     lesson::graph::View m_dragView;
 };

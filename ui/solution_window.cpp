@@ -124,6 +124,11 @@ TSolutionWindow::TSolutionWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     stepsFont.setFamilies(families + ProgramFontFamilies());
     Steps->setFont(stepsFont);
     Graph = new TGraphView(this);
+    SoundMessage = new QLabel(this);
+    SoundMessage->setObjectName("SoundMessage");
+    SoundMessage->hide();
+    ListenButton = new QPushButton(QString::fromUtf8(window::kListenButton), this);
+    ListenButton->setObjectName("ListenButton");
     SaveButton = new QPushButton(QString::fromUtf8(window::kSaveButton), this);
     SaveButton->setObjectName("SaveButton");
     CopyButton = new QPushButton(QString::fromUtf8(window::kCopyButton), this);
@@ -131,10 +136,23 @@ TSolutionWindow::TSolutionWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     CloseButton = new QPushButton(QString::fromUtf8(window::kCloseButton), this);
     CloseButton->setObjectName("CloseButton");
     setTabOrder(Steps, Graph);
-    setTabOrder(Graph, SaveButton);
+    setTabOrder(Graph, ListenButton);
+    setTabOrder(ListenButton, SaveButton);
     setTabOrder(SaveButton, CopyButton);
     setTabOrder(CopyButton, CloseButton);
 
+    connect(ListenButton, &QPushButton::clicked, this, Guarded([this] { Graph->ToggleListening(); }));
+    connect(Graph, &TGraphView::soundUnavailable, this, [this](const QString &message) {
+        SoundMessage->setText(message);
+        SoundMessage->show();
+        layOut();
+    });
+    connect(Graph, &TGraphView::soundAvailable, this, [this] {
+        if (SoundMessage->isHidden())
+            return;
+        SoundMessage->hide();
+        layOut();
+    });
     connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { saveGraph(); }));
     connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { copySolution(); }));
     connect(CloseButton, &QPushButton::clicked, this, [this] { close(); });
@@ -191,11 +209,18 @@ void TSolutionWindow::saveGraph()
 
 void TSolutionWindow::resizeEvent(QResizeEvent *event)
 {
-    const window::Layout layout = window::LaidOut({ event->size().width(), event->size().height() });
+    layOut();
+    QWidget::resizeEvent(event);
+}
+
+void TSolutionWindow::layOut()
+{
+    const window::Layout layout = window::LaidOut({ width(), height() }, !SoundMessage->isHidden());
     Steps->setGeometry(toQt(layout.steps));
     Graph->setGeometry(toQt(layout.graph));
+    SoundMessage->setGeometry(toQt(layout.soundMessage));
+    ListenButton->setGeometry(toQt(layout.listenButton));
     SaveButton->setGeometry(toQt(layout.saveButton));
     CopyButton->setGeometry(toQt(layout.copyButton));
     CloseButton->setGeometry(toQt(layout.closeButton));
-    QWidget::resizeEvent(event);
 }

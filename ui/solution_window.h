@@ -8,6 +8,7 @@
 
 #include "lesson/lesson.h"
 
+#include <QLabel>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,7 +46,8 @@ private:
 };
 
 // The window «Решение и график»: owned by the main window, modeless,
-// resizable; the steps, and the buttons «Копировать решение» and «Закрыть».
+// resizable; the steps and the graph, and the buttons «Прослушать»,
+// «Сохранить график…», «Копировать решение» and «Закрыть».
 // Esc closes it too. Closed, it is only hidden: it opens again where it was.
 class TSolutionWindow : public QWidget
 {
@@ -62,6 +64,8 @@ public:
 
     TStepsView *Steps;
     TGraphView *Graph;
+    QLabel *SoundMessage; // «Звук недоступен: …», shown only then
+    QPushButton *ListenButton;
     QPushButton *SaveButton;
     QPushButton *CopyButton;
     QPushButton *CloseButton;
@@ -76,5 +80,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void layOut();
+
     bool m_placed = false;
 };

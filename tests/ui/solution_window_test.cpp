@@ -8,6 +8,7 @@
 // reader reads.
 #include "expect_message_box.h"
 #include "show_active.h"
+#include "sound_frames.h"
 
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -26,6 +27,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
@@ -123,9 +125,14 @@ private Q_SLOTS:
     void graphSavedAsPngAndSvg();
     void graphDrawnThroughItsMarks_data();
     void graphDrawnThroughItsMarks();
+    void traceHeardThroughTheSoundServer_data();
+    void traceHeardThroughTheSoundServer();
+    void traceStoppedByHEscAndTheButton();
+    void withoutSoundTheWindowSaysWhy();
 
 private:
     TSolutionWindow *pressF2();
+    void backToTheMainWindow();
 
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TAboutBox> aboutBox;
@@ -155,6 +162,15 @@ TSolutionWindow *SolutionWindowTest::pressF2()
     if (window && !QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000))
         qWarning("«Решение и график» is not active");
     return window;
+}
+
+// The main window active again, the focus in one of its fields.
+void SolutionWindowTest::backToTheMainWindow()
+{
+    form->activateWindow();
+    form->Edit3->setFocus();
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }, 5000))
+        qWarning("the main window is not active");
 }
 
 void SolutionWindowTest::f2OpensItBesideTheMainWindowAndNeverASecond()
@@ -492,6 +508,139 @@ void SolutionWindowTest::graphDrawnThroughItsMarks()
     QCOMPARE(QAccessible::queryAccessibleInterface(window->Graph)->text(QAccessible::Name), "График");
     QVERIFY(QAccessible::queryAccessibleInterface(window->Graph)->text(QAccessible::Description)
                     .startsWith("Парабола y равно x в квадрате минус 3x плюс 2"));
+}
+
+// The trace played by the real window through a PulseAudio server of the
+// test's own (tests/harness/with-sound-server.sh), recorded from its null
+// sink's monitor with parec and measured as heard.
+void SolutionWindowTest::traceHeardThroughTheSoundServer_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::newRow("opens upwards") << "1" << "-3" << "2";
+    QTest::newRow("opens downwards") << "-1" << "3" << "-2";
+}
+
+void SolutionWindowTest::traceHeardThroughTheSoundServer()
+{
+    const QString monitor = qEnvironmentVariable("TRACE_MONITOR");
+    if (monitor.isEmpty())
+        QSKIP("needs the test's own sound server: tests/harness/with-sound-server.sh");
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    compute(form.get(), a, b, c);
+    TSolutionWindow *window = pressF2();
+    QVERIFY(window);
+    TGraphView *graph = window->Graph;
+    QTest::keyClick(window->Steps, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), graph);
+
+    QTemporaryDir folder;
+    const QString recording = folder.filePath("trace.raw");
+    QProcess parec;
+    parec.start("parec", { "-d", monitor, "--raw", "--format=s16le", "--rate=44100", "--channels=2",
+                           "--latency-msec=20", recording });
+    QVERIFY(parec.waitForStarted());
+    QTest::qWait(500);
+    QTest::keyClick(graph, Qt::Key_H);
+    QVERIFY(graph->IsListening());
+    QVERIFY(QTest::qWaitFor([graph] { return !graph->IsListening(); }, 10000));
+    QTest::qWait(500);
+    parec.terminate();
+    QVERIFY(parec.waitForFinished());
+    QVERIFY(window->SoundMessage->isHidden());
+
+    using namespace sound_frames;
+    const std::vector<std::int16_t> samples = ReadRaw(recording.toStdString());
+    const long onset = Onset(samples);
+    QVERIFY2(onset >= 0, "nothing was heard");
+    const std::vector<Frame> f = Frames(samples, onset);
+    const lesson::graph::Plan &plan = graph->Plan();
+    const std::vector<std::string> faults = TraceFaults(plan, f);
+    QString said;
+    for (const std::string &fault : faults)
+        said += QString::fromStdString(fault) + "\n";
+    QVERIFY2(faults.empty(), qPrintable(said));
+    // The shape a student hears where the curve is above the axis.
+    if (plan.curve.At(0) > 0) { // 1, −3, 2: it falls to the first root, rises after the second
+        QVERIFY(f[FrameAt(plan, 0.1)].pitch > f[FrameAt(plan, 0.8)].pitch);
+        QVERIFY(f[FrameAt(plan, 2.2)].pitch < f[FrameAt(plan, 2.9)].pitch);
+    } else { // −1, 3, −2: between its roots it rises to the vertex and falls
+        QVERIFY(f[FrameAt(plan, 1.1)].pitch < f[FrameAt(plan, 1.3)].pitch);
+        QVERIFY(f[FrameAt(plan, 1.7)].pitch > f[FrameAt(plan, 1.9)].pitch);
+    }
+    // Then silence: nothing plays on after the trace.
+    const std::size_t end = 62;
+    if (f.size() > end + 2) {
+        QVERIFY2(f[end + 1].peak < 0.01, "sound after the trace");
+    }
+}
+
+void SolutionWindowTest::traceStoppedByHEscAndTheButton()
+{
+    if (qEnvironmentVariable("TRACE_MONITOR").isEmpty())
+        QSKIP("needs the test's own sound server: tests/harness/with-sound-server.sh");
+    compute(form.get(), "1", "-3", "2");
+    TSolutionWindow *window = pressF2();
+    QVERIFY(window);
+    TGraphView *graph = window->Graph;
+    graph->setFocus();
+    QTest::keyClick(graph, Qt::Key_H);
+    QVERIFY(graph->IsListening());
+    QTest::keyClick(graph, Qt::Key_H);
+    QVERIFY(!graph->IsListening());
+    QTest::keyClick(graph, Qt::Key_H);
+    QVERIFY(graph->IsListening());
+    QTest::keyClick(graph, Qt::Key_Escape); // stops the trace, not the window
+    QVERIFY(!graph->IsListening());
+    QVERIFY(window->isVisible());
+    QTest::mouseClick(window->ListenButton, Qt::LeftButton);
+    QVERIFY(graph->IsListening());
+    QTest::mouseClick(window->ListenButton, Qt::LeftButton);
+    QVERIFY(!graph->IsListening());
+    backToTheMainWindow(); // as a person would go
+    compute(form.get(), "1", "0", "-1"); // a new graph silences the old one's trace
+    QTest::mouseClick(window->ListenButton, Qt::LeftButton);
+    QVERIFY(graph->IsListening());
+    backToTheMainWindow();
+    compute(form.get(), "1", "0", "-4");
+    QVERIFY(!graph->IsListening());
+    window->Open();
+    QVERIFY(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000));
+    window->Graph->setFocus();
+    QTest::keyClick(graph, Qt::Key_Escape); // nothing plays: Esc closes as before
+    QVERIFY(!window->isVisible());
+}
+
+// Run with a sound server that is not there: H and the button say so in
+// the window, and everything else works as before.
+void SolutionWindowTest::withoutSoundTheWindowSaysWhy()
+{
+    if (qEnvironmentVariable("TRACE_SOUND") != "none")
+        QSKIP("for a run whose sound server is missing (TRACE_SOUND=none)");
+    compute(form.get(), "1", "-3", "2");
+    TSolutionWindow *window = pressF2();
+    QVERIFY(window);
+    TGraphView *graph = window->Graph;
+    const QString steps = window->Steps->toPlainText();
+    QVERIFY(window->SoundMessage->isHidden());
+    graph->setFocus();
+    QTest::keyClick(graph, Qt::Key_H);
+    QVERIFY(!graph->IsListening());
+    QVERIFY(window->SoundMessage->isVisible());
+    QCOMPARE(window->SoundMessage->text(), "Звук недоступен: не найдено устройство вывода звука.");
+    QVERIFY(window->SoundMessage->geometry().bottom() < window->ListenButton->geometry().top());
+    QVERIFY(graph->geometry().bottom() < window->SoundMessage->geometry().top());
+    QTest::keyClick(graph, Qt::Key_V); // the trace point is still announced
+    QVERIFY(graph->TracePoint());
+    QCOMPARE(QString::fromStdString(graph->TracePoint()->text), "вершина: x = 1,5; y = −0,25");
+    QTest::mouseClick(window->ListenButton, Qt::LeftButton);
+    QVERIFY(!graph->IsListening());
+    QCOMPARE(window->Steps->toPlainText(), steps);
+    QTest::keyClick(graph, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// The audio trace measured, 50 ms at a time, without knowing how it was
+// made: the pitch from the zero crossings, each side's energy, how rough
+// the signal is (noise) and its peak (a click). The same measures serve the
+// samples the program makes and what a sound server recorded of them.
+#include "lesson/graph.h"
+#include "lesson/sound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace sound_frames {
+
+constexpr long kFrame = lesson::sound::kRate / 20; // 50 ms
+
+struct Frame
+{
+    double pitch; // from the zero crossings of left + right
+    double left, right; // energies
+    double roughness; // the second difference's energy over the signal's: a tone's is small, noise's large
+    double peak;
+};
+
+// Frames of interleaved 16-bit stereo, from sample pair `from` on.
+inline std::vector<Frame> Frames(const std::vector<std::int16_t> &samples, long from = 0)
+{
+    std::vector<Frame> result;
+    const long count = static_cast<long>(samples.size() / 2);
+    for (long start = from; start + kFrame <= count; start += kFrame) {
+        Frame f {};
+        int crossings = 0;
+        double previous = 0, beforePrevious = 0, rough = 0, energy = 0;
+        for (long n = start; n < start + kFrame; ++n) {
+            const double l = samples[2 * n] / 32768.0, r = samples[2 * n + 1] / 32768.0, m = l + r;
+            f.left += l * l;
+            f.right += r * r;
+            energy += m * m;
+            f.peak = std::max(f.peak, std::max(std::abs(l), std::abs(r)));
+            if (n > start && (previous < 0) != (m < 0))
+                ++crossings;
+            if (n > start + 1)
+                rough += std::pow(m - 2 * previous + beforePrevious, 2);
+            beforePrevious = previous;
+            previous = m;
+        }
+        f.pitch = crossings / 2.0 / 0.05;
+        f.roughness = energy > 0 ? rough / energy : 0;
+        result.push_back(f);
+    }
+    return result;
+}
+
+// Where a recording's sound begins: the first sample pair clearly above
+// silence, less the trace's 10 ms fade-in (half of it is below the mark).
+inline long Onset(const std::vector<std::int16_t> &samples)
+{
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (std::abs(samples[i]) > 1000)
+            return std::max(0L, static_cast<long>(i / 2) - lesson::sound::kRate / 200);
+    return -1;
+}
+
+// 16-bit stereo as parec --raw writes it (little-endian).
+inline std::vector<std::int16_t> ReadRaw(const std::string &path)
+{
+    std::vector<std::int16_t> samples;
+    if (std::FILE *f = std::fopen(path.c_str(), "rb")) {
+        unsigned char pair[2];
+        while (std::fread(pair, 1, 2, f) == 2)
+            samples.push_back(static_cast<std::int16_t>(pair[0] | (pair[1] << 8)));
+        std::fclose(f);
+    }
+    return samples;
+}
+
+// What is wrong with a trace of the plan's first view, heard frame by
+// frame, one line a fault; none when it is right: the pitch of y where no
+// click or vertex tone sounds, the noise exactly where the curve is below
+// the axis, a click at each root, the sound moving from the left to the
+// right. `frames` begin with the trace.
+inline std::vector<std::string> TraceFaults(const lesson::graph::Plan &plan, const std::vector<Frame> &frames)
+{
+    std::vector<std::string> faults;
+    const auto fault = [&faults](const std::string &what, double x) {
+        faults.push_back(what + " at x = " + std::to_string(x));
+    };
+    if (frames.size() < 60)
+        return { "the trace is " + std::to_string(frames.size()) + " frames long, not 60 (3 s)" };
+    const lesson::graph::View view { plan.x, plan.y };
+    const double span = view.x.to - view.x.from;
+    const auto xOf = [&](std::size_t i) { return view.x.from + span * (static_cast<double>(i) + 0.5) / 60; };
+    const auto isRoot = [](const lesson::graph::Mark &m) { return m.kind == lesson::graph::Mark::Kind::kRoot; };
+    const auto nearEvent = [&](double x) {
+        if (plan.symmetry && std::abs(x - *plan.symmetry) < span * 0.04)
+            return true;
+        return std::any_of(plan.marks.begin(), plan.marks.end(),
+                           [&](const auto &m) { return isRoot(m) && std::abs(x - m.at.x) < span * 0.03; });
+    };
+    for (std::size_t i = 2; i + 2 < 60; ++i) {
+        const double x = xOf(i), y = plan.curve.At(x);
+        if (nearEvent(x))
+            continue;
+        const double expected = lesson::sound::PitchFor(y, view.y);
+        if (y < 0) {
+            if (frames[i].roughness <= 0.2)
+                fault("no noise below the axis", x);
+        } else {
+            if (std::abs(frames[i].pitch - expected) > expected * 0.08 + 25)
+                fault("pitch " + std::to_string(frames[i].pitch) + " Hz for " + std::to_string(expected), x);
+            if (frames[i].roughness >= 0.1)
+                fault("noise above the axis", x);
+        }
+    }
+    for (const lesson::graph::Mark &root : plan.marks) {
+        if (!isRoot(root))
+            continue;
+        // Between two frames, or one off in a recording whose start is
+        // found from its sound.
+        const auto i = static_cast<std::size_t>((root.at.x - view.x.from) / span * 60);
+        double peak = 0;
+        for (std::size_t j = i > 0 ? i - 1 : 0; j <= std::min<std::size_t>(i + 1, 59); ++j)
+            peak = std::max(peak, frames[j].peak);
+        if (peak <= 0.45)
+            fault("no click", root.at.x);
+    }
+    if (frames[3].left <= 4 * frames[3].right)
+        fault("not heard on the left first", xOf(3));
+    if (frames[56].right <= 4 * frames[56].left)
+        fault("not heard on the right at the end", xOf(56));
+    return faults;
+}
+
+// The frame in which the trace passes x, in the plan's first view.
+inline std::size_t FrameAt(const lesson::graph::Plan &plan, double x)
+{
+    return static_cast<std::size_t>((x - plan.x.from) / (plan.x.to - plan.x.from) * 60);
+}
+
+} // namespace sound_frames
