@@ -59,13 +59,14 @@ inline std::vector<Frame> Frames(const std::vector<std::int16_t> &samples, long 
     return result;
 }
 
-// Where a recording's sound begins: the first sample pair clearly above
-// silence, less the trace's 10 ms fade-in (half of it is below the mark).
-inline long Onset(const std::vector<std::int16_t> &samples)
+// Where a recording's sound begins, from sample pair `from` on: the first
+// pair clearly above silence, less the trace's 10 ms fade-in (half of it
+// is below the mark); −1 when all is silence.
+inline long Onset(const std::vector<std::int16_t> &samples, long from = 0)
 {
-    for (std::size_t i = 0; i < samples.size(); ++i)
+    for (std::size_t i = static_cast<std::size_t>(2 * from); i < samples.size(); ++i)
         if (std::abs(samples[i]) > 1000)
-            return std::max(0L, static_cast<long>(i / 2) - lesson::sound::kRate / 200);
+            return std::max(from, static_cast<long>(i / 2) - lesson::sound::kRate / 200);
     return -1;
 }
 
@@ -137,6 +138,47 @@ inline std::vector<std::string> TraceFaults(const lesson::graph::Plan &plan, con
     if (frames[56].right <= 4 * frames[56].left)
         fault("not heard on the right at the end", xOf(56));
     return faults;
+}
+
+// The trace's shape as a listener tells it, wherever in the frames it
+// starts and whatever was lost of it: "fall noise rise" for 1, −3, 2 (the
+// pitch falls to the first root, noise while below the axis, then it
+// rises), "noise rise fall noise" for −1, 3, −2. Clicks and the vertex's
+// tone are passed over; a change of pitch counts from 6 % on.
+inline std::string TraceShape(const std::vector<Frame> &frames)
+{
+    std::vector<std::string> words;
+    const auto say = [&words](const char *word) {
+        if (words.empty() || words.back() != word)
+            words.emplace_back(word);
+    };
+    bool started = false;
+    double reference = 0; // the pitch the next change is measured from
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Frame &f = frames[i];
+        const bool silent = f.peak < 0.01;
+        if (silent && started)
+            break; // the trace's end
+        started = started || !silent;
+        const bool last = i + 1 == frames.size() || frames[i + 1].peak < 0.01; // partly silence
+        if (silent || last || f.peak > 0.45 || f.pitch > 2000)
+            continue; // before it, its fading end, a click or the vertex's tone
+        if (f.roughness > 0.2) {
+            say("noise");
+            reference = 0;
+            continue;
+        }
+        if (reference == 0) {
+            reference = f.pitch;
+        } else if (std::abs(f.pitch - reference) > reference * 0.06) {
+            say(f.pitch > reference ? "rise" : "fall");
+            reference = f.pitch;
+        }
+    }
+    std::string shape;
+    for (const std::string &word : words)
+        shape += (shape.empty() ? "" : " ") + word;
+    return shape;
 }
 
 // The frame in which the trace passes x, in the plan's first view.

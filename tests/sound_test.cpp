@@ -64,7 +64,9 @@ TEST(Sound, NoiseBelowTheAxisAndClicksAtTheRoots)
     EXPECT_EQ(TraceFaults(plan, f), std::vector<std::string> {});
     EXPECT_LT(f[FrameAt(plan, 1.25)].peak, 0.45); // between the clicks, the tone and the noise only
     // And for a parabola that opens downwards, the noise outside its roots.
+    EXPECT_EQ(TraceShape(f), "fall noise rise");
     const graph::Plan down = Planned("-1", "3", "-2");
+    EXPECT_EQ(TraceShape(Frames(Trace(down, { down.x, down.y }, 3))), "noise rise fall noise");
     EXPECT_EQ(TraceFaults(down, Frames(Trace(down, { down.x, down.y }, 3))), std::vector<std::string> {});
 }
 

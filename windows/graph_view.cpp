@@ -10,6 +10,8 @@
 
 #include "forms/solution_window.h"
 
+#include "lesson/sound.h"
+
 #include "solver/decimal_separator.h"
 
 #include <wincodec.h>
@@ -191,8 +193,54 @@ void TGraphView::SetPlan(const graph::Plan &plan)
     m_plan = plan;
     m_view = { plan.x, plan.y };
     m_trace.reset();
-    if (m_window)
+    m_player.Stop();
+    if (m_window) {
         InvalidateRect(m_window, nullptr, FALSE);
+        TControlAccessible::DescriptionChanged(m_window);
+    }
+}
+
+std::string TGraphView::AccessibleName() const
+{
+    return forms::solution_window::kGraphName;
+}
+
+std::string TGraphView::AccessibleDescription() const
+{
+    return m_plan.spokenDescription;
+}
+
+void TGraphView::ToggleListening()
+{
+    if (m_plan.description.empty() || !m_window)
+        return;
+    if (IsListening())
+        m_player.Stop();
+    else
+        play(lesson::sound::Trace(m_plan, m_view), true);
+}
+
+void TGraphView::play(const std::vector<std::int16_t> &samples, bool sayWhyNot)
+{
+    std::string reason, message;
+    if (!m_player.Play(m_window, samples, reason)) {
+        message = forms::solution_window::SoundUnavailableText(reason);
+        if (sayWhyNot)
+            announce(message);
+    }
+    if (message == m_soundMessage)
+        return;
+    m_soundMessage = message;
+    SendMessageW(GetParent(m_window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(m_window), kSoundChanged),
+                 reinterpret_cast<LPARAM>(m_window));
+}
+
+void TGraphView::announce(const std::string &sentence)
+{
+    // Its text too: a static text is read by its text where annotations do
+    // not reach (Wine's are a stub).
+    win32::SetText(m_announcer, sentence);
+    accessibility::Announce(m_announcer, sentence);
 }
 
 graph::Scene TGraphView::CurrentScene() const
@@ -308,6 +356,10 @@ bool TGraphView::keyDown(WPARAM key)
         return false;
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     std::optional<graph::ViewKey> move;
+    if (key == 'H') {
+        ToggleListening();
+        return true;
+    }
     switch (key) {
     case VK_ADD:
     case VK_OEM_PLUS: move = graph::ViewKey::kZoomIn; break;
@@ -346,10 +398,9 @@ bool TGraphView::trace(WPARAM key)
         from = m_trace->at;
     m_trace = graph::Trace(m_plan, CurrentScene(), from, *traceKey, solver::DecimalSeparator());
     InvalidateRect(m_window, nullptr, FALSE);
-    // Its text too: a static text is read by its text where annotations do
-    // not reach (Wine's are a stub).
-    win32::SetText(m_announcer, m_trace->spoken);
-    accessibility::Announce(m_announcer, m_trace->spoken);
+    announce(m_trace->spoken);
+    // Its coordinates are what matters: a missing sound is only shown.
+    play(lesson::sound::PointTone(m_trace->at.y, m_view.y), false);
     return true;
 }
 
@@ -414,7 +465,14 @@ LRESULT TGraphView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case MM_WOM_DONE:
+        m_player.Done(reinterpret_cast<HWAVEOUT>(wParam));
+        return 0;
+    case WM_GETOBJECT:
+        return m_accessible.Answer(m_window, wParam, lParam);
     case WM_DESTROY:
+        m_player.Stop();
+        m_accessible.Disconnect();
         if (m_announcer)
             accessibility::Forget(m_announcer);
         break;

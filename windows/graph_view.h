@@ -4,20 +4,30 @@
 
 #pragma once
 
+#include "windows/control_accessible.h"
+#include "windows/trace_player.h"
 #include "windows/win32.h"
 
 #include "lesson/graph.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 // The graph of «Решение и график», a control of its own: it paints the
 // scene lesson::graph draws for the plan with GDI, in the system's window
 // colours, at the screen's scale. A tab stop, named «График» for screen
-// readers.
-class TGraphView
+// readers, the graph in words its description (WM_GETOBJECT). It plays
+// the audio trace and the trace point's tones.
+class TGraphView : private TControlAccessible::Source
 {
 public:
-    TGraphView() = default;
+    // The notification (WM_COMMAND's high word) the parent gets when the
+    // sound became unavailable, or available again: see SoundMessage.
+    static constexpr WORD kSoundChanged = 1;
+
+    TGraphView() : m_accessible(*this, ROLE_SYSTEM_CHART) {}
     TGraphView(const TGraphView &) = delete;
     TGraphView &operator=(const TGraphView &) = delete;
 
@@ -41,6 +51,14 @@ public:
     // left behind: the picture goes to a file beside it first.
     bool SaveTo(const std::wstring &path, std::string &message) const;
 
+    // The audio trace across the view, about 3 s; again, stopped.
+    void ToggleListening();
+    void StopListening() { m_player.Stop(); }
+    bool IsListening() const { return m_player.IsPlaying(); }
+    // «Звук недоступен: …» after a sound could not be played; empty when
+    // the last one could.
+    const std::string &SoundMessage() const { return m_soundMessage; }
+
     // For WindowProcedure (window_procedure.h).
     void Attach(HWND window) { m_window = window; }
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -55,8 +73,15 @@ private:
     // to the first view; true when the key was one of them.
     bool keyDown(WPARAM key);
     // Left and Right (Ctrl: finer), R, V and Y move the trace point, which
-    // is announced from a live region; true when the key was one of them.
+    // is announced from a live region and its tone heard; true when the key
+    // was one of them.
     bool trace(WPARAM key);
+    // Without sound, the parent is told; a screen reader too when sayWhyNot.
+    void play(const std::vector<std::int16_t> &samples, bool sayWhyNot);
+    void announce(const std::string &sentence);
+
+    std::string AccessibleName() const override;
+    std::string AccessibleDescription() const override;
 
     HWND m_window = nullptr;
     lesson::graph::Plan m_plan;
@@ -66,4 +91,7 @@ private:
     POINT m_dragFrom {};
     lesson::graph::View m_dragView;
     bool m_dragging = false;
+    TTracePlayer m_player;
+    std::string m_soundMessage;
+    TControlAccessible m_accessible;
 };

@@ -100,6 +100,11 @@ void TSolutionWindow::createControls()
     Steps = child(L"EDIT", "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
                   idSteps, stepsFont(), WS_EX_CLIENTEDGE);
     m_graph.Create(m_window, idGraph, idTraceAnnouncer);
+    SoundMessage = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, m_window,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(idSoundMessage)),
+                                   GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(SoundMessage, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    ListenButton = child(L"BUTTON", window::kListenButton, BS_PUSHBUTTON | WS_TABSTOP, idListenButton, font);
     SaveButton = child(L"BUTTON", window::kSaveButton, BS_PUSHBUTTON | WS_TABSTOP, idSaveButton, font);
     CopyButton = child(L"BUTTON", window::kCopyButton, BS_PUSHBUTTON | WS_TABSTOP, idCopyButton, font);
     CloseButton = child(L"BUTTON", window::kCloseButton, BS_PUSHBUTTON | WS_TABSTOP, idCloseButton, font);
@@ -111,16 +116,27 @@ void TSolutionWindow::layOut()
 {
     RECT client {};
     GetClientRect(m_window, &client);
-    const window::Layout layout = window::LaidOut({ unscaled(client.right), unscaled(client.bottom) });
+    const window::Layout layout = window::LaidOut({ unscaled(client.right), unscaled(client.bottom) },
+                                                  IsWindowVisible(SoundMessage) != FALSE);
     const auto place = [](HWND control, const forms::Rect &designed) {
         const forms::Rect r = win32::Scaled(designed);
         MoveWindow(control, r.x, r.y, r.width, r.height, TRUE);
     };
     place(Steps, layout.steps);
     place(m_graph.Handle(), layout.graph);
+    place(SoundMessage, layout.soundMessage);
+    place(ListenButton, layout.listenButton);
     place(SaveButton, layout.saveButton);
     place(CopyButton, layout.copyButton);
     place(CloseButton, layout.closeButton);
+}
+
+// A line over the buttons while there is one.
+void TSolutionWindow::showSoundMessage(const std::string &message)
+{
+    win32::SetText(SoundMessage, message);
+    ShowWindow(SoundMessage, message.empty() ? SW_HIDE : SW_SHOWNA);
+    layOut();
 }
 
 // Beside the owner, the main window, on its screen's free area.
@@ -212,7 +228,11 @@ bool TSolutionWindow::PreTranslateMessage(MSG &message)
     if (!m_window || GetAncestor(message.hwnd, GA_ROOT) != m_window)
         return false;
     if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
-        PostMessageW(m_window, WM_CLOSE, 0, 0);
+        // Esc stops the trace first, then closes.
+        if (m_graph.IsListening())
+            m_graph.StopListening();
+        else
+            PostMessageW(m_window, WM_CLOSE, 0, 0);
         return true;
     }
     return IsDialogMessageW(m_window, &message) != FALSE;
@@ -251,6 +271,10 @@ LRESULT TSolutionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
             CopySolution();
         else if (LOWORD(wParam) == idSaveButton)
             SaveGraph();
+        else if (LOWORD(wParam) == idListenButton)
+            m_graph.ToggleListening();
+        else if (LOWORD(wParam) == idGraph && HIWORD(wParam) == TGraphView::kSoundChanged)
+            showSoundMessage(m_graph.SoundMessage());
         else if (LOWORD(wParam) == idCloseButton || LOWORD(wParam) == IDCANCEL)
             PostMessageW(m_window, WM_CLOSE, 0, 0);
         return 0;
@@ -275,7 +299,7 @@ LRESULT TSolutionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCDESTROY: {
         const LRESULT result = DefWindowProcW(m_window, message, wParam, lParam);
         m_window = nullptr;
-        Steps = SaveButton = CopyButton = CloseButton = nullptr;
+        Steps = ListenButton = SaveButton = CopyButton = CloseButton = SoundMessage = nullptr;
         return result;
     }
     default:

@@ -14,7 +14,8 @@
 
 // The controls' identifiers, which a test's probe reads them by.
 enum SolutionWindowControlId : int {
-    idSteps = 401, idCopyButton, idCloseButton, idGraph, idSaveButton, idTraceAnnouncer,
+    idSteps = 401, idCopyButton, idCloseButton, idGraph, idSaveButton, idTraceAnnouncer, idListenButton,
+    idSoundMessage,
 };
 
 // The window «Решение и график», as the Linux program's
@@ -58,10 +59,12 @@ private:
     void create(HWND owner);
     void createControls();
     void layOut();
+    void showSoundMessage(const std::string &message);
     void placeBesideOwner();
 
     HWND m_window = nullptr;
-    HWND Steps = nullptr, SaveButton = nullptr, CopyButton = nullptr, CloseButton = nullptr;
+    HWND Steps = nullptr, ListenButton = nullptr, SaveButton = nullptr, CopyButton = nullptr, CloseButton = nullptr;
+    HWND SoundMessage = nullptr; // «Звук недоступен: …», shown only then
     std::wstring m_text; // the steps, lines ending in CR LF
     TGraphView m_graph;
 };

@@ -563,6 +563,8 @@ void SolutionWindowTest::traceHeardThroughTheSoundServer()
     for (const std::string &fault : faults)
         said += QString::fromStdString(fault) + "\n";
     QVERIFY2(faults.empty(), qPrintable(said));
+    QCOMPARE(QString::fromStdString(TraceShape(f)),
+             plan.curve.At(0) > 0 ? "fall noise rise" : "noise rise fall noise");
     // The shape a student hears where the curve is above the axis.
     if (plan.curve.At(0) > 0) { // 1, −3, 2: it falls to the first root, rises after the second
         QVERIFY(f[FrameAt(plan, 0.1)].pitch > f[FrameAt(plan, 0.8)].pitch);

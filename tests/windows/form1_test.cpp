@@ -5,12 +5,19 @@
 // The Windows main window driven from inside its own process, where a test
 // can change the user's locale and tell the window so: under Wine a setting
 // changed by another process never reaches a running program.
+#include "lesson_fixture.h"
+#include "sound_frames.h"
+
 #include "windows/unit1.h"
 
 #include "solver/decimal_separator.h"
 #include "solver/extended_arithmetic.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -40,14 +47,36 @@ protected:
                      reinterpret_cast<LPARAM>(GetDlgItem(m_form.Handle(), id)));
     }
     // 1; −3; 2 computed and «Решение и график» opened: its graph.
-    TGraphView &graphOfTheClassExample()
+    TGraphView &graphOfTheClassExample() { return graphOf(L"1", L"-3", L"2"); }
+    TGraphView &graphOf(const wchar_t *a, const wchar_t *b, const wchar_t *c)
     {
-        type(idEdit1, L"1");
-        type(idEdit2, L"-3");
-        type(idEdit3, L"2");
+        for (const auto &[id, text] : { std::pair { idEdit1, a }, { idEdit2, b }, { idEdit3, c } }) {
+            SetWindowTextW(GetDlgItem(m_form.Handle(), id), L"");
+            type(id, text);
+        }
         press(idBitBtn2);
         m_form.OpenSolutionWindow();
         return m_form.SolutionWindow().Graph();
+    }
+    // The program's message loop, for the sound's end (MM_WOM_DONE).
+    static void pumpWhile(const std::function<bool()> &going, DWORD milliseconds)
+    {
+        const DWORD start = GetTickCount();
+        while (going() && GetTickCount() - start < milliseconds) {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+            Sleep(5);
+        }
+    }
+    void escape(HWND to)
+    {
+        MSG message { to, WM_KEYDOWN, VK_ESCAPE, 0, 0, {} };
+        if (!m_form.SolutionWindow().PreTranslateMessage(message))
+            DispatchMessageW(&message);
+        pumpWhile([] { return true; }, 50);
     }
     void settingChanged() const
     {
@@ -233,4 +262,101 @@ TEST_F(Form1Test, GraphSavedAsPngAndSvg)
     for (const std::wstring &file : { png, svg })
         DeleteFileW(file.c_str());
     RemoveDirectoryW(folder.c_str());
+}
+
+// The trace played through a sound server of the test's own (see
+// trace_heard.sh, which records it, and TraceRecordedAsTheCurve): both
+// examples, one after the other, with silence between.
+TEST_F(Form1Test, TracePlayedForTheRecording)
+{
+    if (!getenv("TRACE_PLAY"))
+        GTEST_SKIP() << "played for trace_heard.sh's recording";
+    for (const auto &[a, b, c] : { std::tuple { L"1", L"-3", L"2" }, { L"-1", L"3", L"-2" } }) {
+        TGraphView &graph = graphOf(a, b, c);
+        SendMessageW(graph.Handle(), WM_KEYDOWN, 'H', 0);
+        ASSERT_TRUE(graph.IsListening()) << graph.SoundMessage();
+        pumpWhile([&graph] { return graph.IsListening(); }, 10000);
+        EXPECT_FALSE(graph.IsListening()) << "the trace never ended";
+        EXPECT_EQ(graph.SoundMessage(), "");
+        pumpWhile([] { return true; }, 1000);
+    }
+}
+
+// Measured by its shape, not frame by frame: Wine's PulseAudio driver
+// loses a few tenths of a second of a sound here and there.
+TEST_F(Form1Test, TraceRecordedAsTheCurve)
+{
+    const char *recording = getenv("TRACE_RECORDING");
+    if (!recording)
+        GTEST_SKIP() << "reads trace_heard.sh's recording";
+    using namespace sound_frames;
+    const std::vector<std::int16_t> samples = ReadRaw(recording);
+    long from = 0;
+    for (const auto &[equation, shape] : { std::pair { "1; -3; 2", "fall noise rise" },
+                                           { "-1; 3; -2", "noise rise fall noise" } }) {
+        const long onset = Onset(samples, from);
+        ASSERT_GE(onset, 0) << "the trace of " << equation << " was not heard";
+        std::vector<Frame> frames = Frames(samples, onset);
+        const auto end = std::find_if(frames.begin(), frames.end(), [](const Frame &f) { return f.peak < 0.01; });
+        frames.erase(end, frames.end());
+        ASSERT_GE(frames.size(), 30u) << equation;
+        EXPECT_EQ(TraceShape(frames), shape) << equation;
+        EXPECT_GT(frames[1].left, 2 * frames[1].right) << equation << ": heard on the left first";
+        EXPECT_GT(frames[frames.size() - 2].right, 2 * frames[frames.size() - 2].left) << equation << ": on the right at the end";
+        from = onset + static_cast<long>(frames.size()) * kFrame;
+    }
+}
+
+TEST_F(Form1Test, TraceStoppedByHEscAndTheButton)
+{
+    if (!getenv("TRACE_PLAY"))
+        GTEST_SKIP() << "needs trace_heard.sh's sound server";
+    TGraphView &graph = graphOfTheClassExample();
+    HWND window = m_form.SolutionWindow().Handle();
+    SendMessageW(graph.Handle(), WM_KEYDOWN, 'H', 0);
+    EXPECT_TRUE(graph.IsListening());
+    SendMessageW(graph.Handle(), WM_KEYDOWN, 'H', 0);
+    EXPECT_FALSE(graph.IsListening());
+    SendMessageW(graph.Handle(), WM_KEYDOWN, 'H', 0);
+    escape(graph.Handle()); // stops the trace, not the window
+    EXPECT_FALSE(graph.IsListening());
+    EXPECT_TRUE(IsWindowVisible(window));
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(idListenButton, BN_CLICKED), 0);
+    EXPECT_TRUE(graph.IsListening());
+    graphOf(L"1", L"0", L"-4"); // a new graph silences the old one's trace
+    EXPECT_FALSE(graph.IsListening());
+    escape(graph.Handle()); // nothing plays: Esc closes as before
+    EXPECT_FALSE(IsWindowVisible(window));
+}
+
+// Run with a sound server that is not there: H says so in the window and
+// to screen readers; the trace point is still announced.
+TEST_F(Form1Test, WithoutSoundTheWindowSaysWhy)
+{
+    if (!getenv("TRACE_SOUND_NONE"))
+        GTEST_SKIP() << "for a run whose sound server is missing";
+    setUserSeparator(L",");
+    settingChanged();
+    TGraphView &graph = graphOfTheClassExample();
+    HWND window = m_form.SolutionWindow().Handle();
+    HWND message = GetDlgItem(window, idSoundMessage);
+    EXPECT_FALSE(IsWindowVisible(message));
+    const std::string steps = win32::WindowText(GetDlgItem(window, idSteps));
+    SendMessageW(graph.Handle(), WM_KEYDOWN, 'H', 0);
+    EXPECT_FALSE(graph.IsListening());
+    EXPECT_TRUE(IsWindowVisible(message));
+    const std::string text = win32::WindowText(message);
+    EXPECT_EQ(text.rfind("Звук недоступен: ", 0), 0u) << text;
+    EXPECT_EQ(win32::WindowText(GetDlgItem(window, idTraceAnnouncer)), text);
+    RECT shown {}, buttons {}, drawn {};
+    GetWindowRect(message, &shown);
+    GetWindowRect(GetDlgItem(window, idListenButton), &buttons);
+    GetWindowRect(graph.Handle(), &drawn);
+    EXPECT_LT(shown.bottom, buttons.top);
+    EXPECT_LT(drawn.bottom, shown.top);
+    SendMessageW(graph.Handle(), WM_KEYDOWN, 'V', 0);
+    ASSERT_TRUE(graph.TracePoint());
+    EXPECT_EQ(graph.TracePoint()->text, "вершина: x = 1,5; y = −0,25");
+    EXPECT_EQ(win32::WindowText(GetDlgItem(window, idTraceAnnouncer)), "вершина: x равно 1,5; y равно минус 0,25");
+    EXPECT_EQ(win32::WindowText(GetDlgItem(window, idSteps)), steps);
 }

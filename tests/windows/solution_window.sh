@@ -91,6 +91,10 @@ sleep 0.3
 check "Tab from the steps to the graph" "$(probe focus "$solution" | tr -d '\r')" 404
 check "what a screen reader names the graph" \
     "$(probe accessible "$solution" | tr -d '\r' | awk -F'\t' '$1 == 404 { print $3 }')" "График"
+# Its own IAccessible, read from this other process: the graph in words.
+check "and its description" \
+    "$(probe accessible "$solution" | tr -d '\r' | awk -F'\t' '$1 == 404 { print $5 }')" \
+    "Парабола y равно x в квадрате минус 3x плюс 2, ветви направлены вверх, вершина 1,5; минус 0,25, пересекает ось x в точках 1 и 2, ось y в точке 2"
 # The trace point's V, announced from the live region beside the graph.
 probe live-events "$solution" 3 >"$WINEPREFIX/live-events" &
 listener=$!
@@ -100,6 +104,9 @@ wait "$listener"
 check "V's announcement raised as a live-region event" "$(tr -d '\r' <"$WINEPREFIX/live-events" | paste -sd' ')" 406
 check "and what it says" "$(probe texts "$solution" | tr -d '\r' | awk -F'\t' '$1 == 406 { print $3 }')" \
     "вершина: x равно 1,5; y равно минус 0,25"
+xdotool key Tab
+sleep 0.3
+check "Tab on to «Прослушать»" "$(probe focus "$solution" | tr -d '\r')" 407
 xdotool key Tab
 sleep 0.3
 check "Tab on to «Сохранить график…»" "$(probe focus "$solution" | tr -d '\r')" 405
@@ -174,8 +181,8 @@ check "where it stood" "$x $y" "$moved_x $moved_y"
 check "the steps of the failed run" "$(steps_line 2)" "−3x + 2 = 0"
 check "why the error box came" "$(steps | grep -c 'Поэтому появилось сообщение об ошибке: «Invalid floating point operation.»')" 1
 
-# «Закрыть».
-xdotool key Tab Tab Tab Tab
+# «Закрыть»: past the graph, «Прослушать», «Сохранить график…» and «Копировать решение».
+xdotool key Tab Tab Tab Tab Tab
 sleep 0.3
 check "Tab to «Закрыть»" "$(probe focus "$solution" | tr -d '\r')" 403
 xdotool key space
