@@ -36,6 +36,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -129,6 +130,7 @@ private Q_SLOTS:
     void traceHeardThroughTheSoundServer();
     void traceStoppedByHEscAndTheButton();
     void withoutSoundTheWindowSaysWhy();
+    void thousandComputationsWithTheWindowOpen();
 
 private:
     TSolutionWindow *pressF2();
@@ -643,6 +645,64 @@ void SolutionWindowTest::withoutSoundTheWindowSaysWhy()
     QCOMPARE(window->Steps->toPlainText(), steps);
     QTest::keyClick(graph, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
+}
+
+// The resident memory, in kilobytes.
+long residentKilobytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// A thousand random computations, failing ones among them, with the window
+// open and its graph painted after each, moved and traced now and then:
+// the memory stays flat and every step answers.
+void SolutionWindowTest::thousandComputationsWithTheWindowOpen()
+{
+    TSolutionWindow *window = nullptr;
+    compute(form.get(), "1", "-3", "2");
+    window = pressF2();
+    QVERIFY(window);
+    std::mt19937 random(20261225);
+    const auto coefficient = [&random] {
+        static const char *const pool[] = { "0", "1", "-1", "2,5", "-3", "1e-4900", "-7e4900", "1e300", "", "-" };
+        std::uniform_int_distribution<int> pick(0, 13);
+        const int i = pick(random);
+        return i < 10 ? QString::fromUtf8(pool[i])
+                      : QString::number(std::uniform_int_distribution<int>(-99, 99)(random)) + ","
+                              + QString::number(std::uniform_int_distribution<int>(0, 999)(random));
+    };
+    // Error boxes closed as soon as they come.
+    QTimer closer;
+    closer.setInterval(2);
+    connect(&closer, &QTimer::timeout, this, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start();
+    long settled = 0;
+    for (int i = 0; i < 1000; ++i) {
+        form->Edit1->setText(coefficient());
+        form->Edit2->setText(coefficient());
+        form->Edit3->setText(coefficient());
+        form->BitBtn2->click(); // as a click does: an error goes to the error box
+        if (i % 7 == 0)
+            QTest::keyClick(window->Graph, Qt::Key_Plus);
+        if (i % 11 == 0)
+            QTest::keyClick(window->Graph, Qt::Key_V);
+        window->Graph->repaint();
+        QCoreApplication::processEvents();
+        if (i == 99)
+            settled = residentKilobytes();
+    }
+    const long after = residentKilobytes();
+    QVERIFY2(after - settled < 8 * 1024, qPrintable(QString("grew from %1 kB to %2 kB").arg(settled).arg(after)));
+    QVERIFY(window->isVisible());
 }
 
 int main(int argc, char *argv[])

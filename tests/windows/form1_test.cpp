@@ -10,6 +10,8 @@
 
 #include "windows/unit1.h"
 
+#include <psapi.h>
+
 #include "solver/decimal_separator.h"
 #include "solver/extended_arithmetic.h"
 
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <utility>
 
 namespace {
@@ -359,4 +362,43 @@ TEST_F(Form1Test, WithoutSoundTheWindowSaysWhy)
     EXPECT_EQ(graph.TracePoint()->text, "вершина: x = 1,5; y = −0,25");
     EXPECT_EQ(win32::WindowText(GetDlgItem(window, idTraceAnnouncer)), "вершина: x равно 1,5; y равно минус 0,25");
     EXPECT_EQ(win32::WindowText(GetDlgItem(window, idSteps)), steps);
+}
+
+// A thousand computations with the window open and its graph painted after
+// each, moved and traced now and then: the memory stays flat (the GDI
+// objects too) and every step answers.
+TEST_F(Form1Test, ThousandComputationsWithTheWindowOpen)
+{
+    TGraphView &graph = graphOfTheClassExample();
+    const auto memory = [] {
+        PROCESS_MEMORY_COUNTERS counters {};
+        counters.cb = sizeof counters;
+        K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+        return counters.WorkingSetSize;
+    };
+    std::mt19937 random(20261225);
+    const auto number = [&random](bool nonzero) {
+        static const wchar_t *const pool[] = { L"1", L"-1", L"2,5", L"-3", L"1e-4900", L"-7e4900", L"1e300", L"0" };
+        return pool[std::uniform_int_distribution<int>(0, nonzero ? 6 : 7)(random)];
+    };
+    setUserSeparator(L",");
+    settingChanged();
+    SIZE_T settled = 0;
+    DWORD settledObjects = 0;
+    for (int i = 0; i < 1000; ++i) {
+        graphOf(number(true), number(false), number(false));
+        if (i % 7 == 0)
+            SendMessageW(graph.Handle(), WM_KEYDOWN, VK_ADD, 0);
+        if (i % 11 == 0)
+            SendMessageW(graph.Handle(), WM_KEYDOWN, 'V', 0);
+        RedrawWindow(graph.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        pumpWhile([] { return false; }, 0);
+        if (i == 99) {
+            settled = memory();
+            settledObjects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+        }
+    }
+    EXPECT_LT(memory() - settled, 8u << 20) << "grew from " << settled << " bytes";
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), settledObjects + 5);
+    EXPECT_TRUE(IsWindowVisible(m_form.SolutionWindow().Handle()));
 }
