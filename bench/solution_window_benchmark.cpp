@@ -7,8 +7,13 @@
 //   main window   a new main window made, shown and painted
 //   first F2      F2 after a computation until the new window has painted its steps
 //   again F2      the window closed by Esc, then F2 until it has painted again
-// for the classroom example and for extreme coefficients. The goal: the
-// first F2 within 150 ms. Needs an X server with a window manager.
+//   repaint       the graph painted after a Compute, the window open
+//   first sound   H on the graph until the sound device has taken its first
+//                 samples (with a sound server only)
+// for the classroom example and for extreme coefficients. The goals: the
+// first F2 within 150 ms, a repaint within 16 ms at 200 % (run it with
+// QT_SCALE_FACTOR=2), the first sound within 100 ms. Needs an X server with
+// a window manager.
 //   solution_window_benchmark [RUNS]
 #include "ui/application.h"
 #include "ui/unit1.h"
@@ -16,6 +21,7 @@
 #include "solver/decimal_separator.h"
 #include "solver/extended_arithmetic.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -66,7 +72,7 @@ bool waitPainted(const PaintWatch &watch, int before)
 
 struct Times
 {
-    std::vector<double> mainWindow, firstOpening, again;
+    std::vector<double> mainWindow, firstOpening, again, repaint, firstSound;
 };
 
 void run(const char *a, const char *b, const char *c, Times &times)
@@ -99,6 +105,20 @@ void run(const char *a, const char *b, const char *c, Times &times)
     QTest::keyClick(form->Edit3, Qt::Key_F2);
     waitPainted(stepsPaints, before);
     times.again.push_back(double(clock.nsecsElapsed()) / 1e6);
+
+    form->BitBtn2Click();
+    clock.restart();
+    window->Graph->repaint();
+    times.repaint.push_back(double(clock.nsecsElapsed()) / 1e6);
+
+    clock.restart();
+    QTest::keyClick(window->Graph, Qt::Key_H);
+    if (window->Graph->IsListening()) {
+        while (window->Graph->PlayedMicroseconds() == 0 && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        times.firstSound.push_back(double(clock.nsecsElapsed()) / 1e6);
+        QTest::keyClick(window->Graph, Qt::Key_H);
+    }
 }
 
 } // namespace
@@ -123,8 +143,14 @@ int main(int argc, char *argv[])
         Times times;
         for (int i = 0; i < runs; ++i)
             run(c.a, c.b, c.c, times);
-        std::printf("%-10s main window %6.1f ms   first F2 %6.1f ms   again F2 %6.1f ms   (median of %d)\n",
-                    c.name, median(times.mainWindow), median(times.firstOpening), median(times.again), runs);
+        std::printf("%-10s main window %6.1f ms   first F2 %6.1f ms   again F2 %6.1f ms   repaint %5.1f ms at %g x",
+                    c.name, median(times.mainWindow), median(times.firstOpening), median(times.again),
+                    median(times.repaint), qApp->devicePixelRatio());
+        if (times.firstSound.empty())
+            std::printf("   no sound");
+        else
+            std::printf("   first sound %5.1f ms", median(times.firstSound));
+        std::printf("   (median of %d)\n", runs);
     }
     return 0;
 }

@@ -193,6 +193,11 @@ bool TGraphView::IsListening() const
     return m_player->IsPlaying();
 }
 
+qint64 TGraphView::PlayedMicroseconds() const
+{
+    return m_player->PlayedMicroseconds();
+}
+
 void TGraphView::play(const std::vector<std::int16_t> &samples, bool sayWhyNot)
 {
     QString reason;

@@ -45,6 +45,9 @@ public:
     // The audio trace across the view, about 3 s; pressed again, stopped.
     void ToggleListening();
     bool IsListening() const;
+    // How much of the sound playing the device has taken (for the benchmark
+    // of the first sound's delay).
+    qint64 PlayedMicroseconds() const;
 
 Q_SIGNALS:
     // The sound could not be played: the window says so, with the reason.
