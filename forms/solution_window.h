@@ -36,6 +36,7 @@ inline constexpr const char *kListenButton = "Прослушать";
 std::string SoundUnavailableText(const std::string &reason);
 inline constexpr const char *kNoSoundDevice = "не найдено устройство вывода звука";
 inline constexpr const char *kSoundDeviceFailed = "устройство вывода звука не открылось";
+inline constexpr const char *kSoundModuleMissing = "не найден звуковой модуль программы";
 // The steps' text, as screen readers name it.
 inline constexpr const char *kStepsName = "Решение";
 

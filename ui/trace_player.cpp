@@ -4,123 +4,65 @@
 
 #include "ui/trace_player.h"
 
+#include "ui/sound_output.h"
+
 #include "forms/solution_window.h"
 
-#include "lesson/sound.h"
-
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace window = forms::solution_window;
 
-namespace {
+TTracePlayer::TTracePlayer(QObject *parent) : QObject(parent) {}
 
-// A short buffer, so that the first sound comes soon after the key; fed
-// four times as often as it would run dry.
-constexpr int kBufferMilliseconds = 50;
-constexpr int kFeedMilliseconds = 12;
+TTracePlayer::~TTracePlayer() = default;
 
-QAudioFormat traceFormat()
+bool TTracePlayer::load(QString &reason)
 {
-    QAudioFormat format;
-    format.setSampleRate(lesson::sound::kRate);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
-
-} // namespace
-
-TTracePlayer::TTracePlayer(QObject *parent) : QObject(parent)
-{
-    m_feeder.setInterval(kFeedMilliseconds);
-    m_feeder.setTimerType(Qt::PreciseTimer);
-    connect(&m_feeder, &QTimer::timeout, this, [this] { feed(); });
-}
-
-TTracePlayer::~TTracePlayer()
-{
-    release();
+    if (m_output)
+        return true;
+    // Beside the program: lib/quadratic/ next to bin/ once installed, and
+    // the build tree is laid out the same way (build/lib/quadratic/).
+    QLibrary module(QCoreApplication::applicationDirPath() + "/../lib/quadratic/quadratic-sound");
+    const auto make = reinterpret_cast<TNewSoundOutput>(module.resolve(kNewSoundOutputName));
+    if (!make) {
+        reason = QString::fromUtf8(window::kSoundModuleMissing);
+        return false;
+    }
+    m_output.reset(make());
+    m_output->ended = [this](bool broke) {
+        if (broke)
+            Q_EMIT failed(QString::fromUtf8(window::kSoundDeviceFailed));
+        Q_EMIT finished();
+    };
+    return true;
 }
 
 bool TTracePlayer::Play(const std::vector<std::int16_t> &samples, QString &reason)
 {
-    Stop();
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        reason = QString::fromUtf8(window::kNoSoundDevice);
+    if (!load(reason))
         return false;
-    }
-    const QAudioFormat format = traceFormat();
-    if (!device.isFormatSupported(format)) {
-        reason = QString::fromUtf8(window::kSoundDeviceFailed);
-        return false;
-    }
-    m_bytes = QByteArray(reinterpret_cast<const char *>(samples.data()),
-                         qsizetype(samples.size() * sizeof(std::int16_t)));
-    // The sound counts as played when the device has taken its last byte,
-    // with a buffer's worth still to be heard: silence is what is cut.
-    m_bytes.append(QByteArray(format.bytesForDuration(2 * kBufferMilliseconds * 1000), '\0'));
-    m_written = 0;
-    m_sink = new QAudioSink(device, format, this);
-    m_sink->setBufferSize(format.bytesForDuration(kBufferMilliseconds * 1000));
-    m_device = m_sink->start();
-    if (!m_device || m_sink->error() != QAudio::NoError) {
-        release();
-        reason = QString::fromUtf8(window::kSoundDeviceFailed);
-        return false;
-    }
-    feed();
-    m_feeder.start();
-    return true;
-}
-
-void TTracePlayer::feed()
-{
-    if (!m_sink)
-        return;
-    const QAudio::Error error = m_sink->error();
-    if (error != QAudio::NoError && error != QAudio::UnderrunError) {
-        release();
-        Q_EMIT failed(QString::fromUtf8(window::kSoundDeviceFailed));
-        Q_EMIT finished();
-        return;
-    }
-    const qsizetype room = std::min<qsizetype>(m_sink->bytesFree(), m_bytes.size() - m_written);
-    if (room > 0) {
-        const qint64 taken = m_device->write(m_bytes.constData() + m_written, room);
-        if (taken > 0)
-            m_written += qsizetype(taken);
-    }
-    if (m_written == m_bytes.size() && m_sink->bytesFree() >= m_sink->bufferSize()) {
-        release();
-        Q_EMIT finished();
-    }
-}
-
-qint64 TTracePlayer::PlayedMicroseconds() const
-{
-    return m_sink ? m_sink->processedUSecs() : 0;
+    std::string why;
+    if (m_output->Play(samples, why))
+        return true;
+    reason = QString::fromStdString(why);
+    return false;
 }
 
 void TTracePlayer::Stop()
 {
-    if (!m_sink)
-        return;
-    release();
-    Q_EMIT finished();
+    if (m_output && m_output->IsPlaying()) {
+        m_output->Stop();
+        Q_EMIT finished();
+    }
 }
 
-void TTracePlayer::release()
+bool TTracePlayer::IsPlaying() const
 {
-    m_feeder.stop();
-    if (!m_sink)
-        return;
-    QAudioSink *sink = m_sink;
-    m_sink = nullptr;
-    m_device = nullptr;
-    sink->stop();
-    delete sink;
+    return m_output && m_output->IsPlaying();
+}
+
+qint64 TTracePlayer::PlayedMicroseconds() const
+{
+    return m_output ? m_output->PlayedMicroseconds() : 0;
 }

@@ -4,21 +4,21 @@
 
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-class QAudioSink;
-class QIODevice;
+class TSoundOutput;
 
 // Plays the graph's sounds (lesson::sound's samples: 16-bit stereo at its
 // rate) through Qt Multimedia, so through PulseAudio or PipeWire. One sound
-// at a time: a new one cuts the last short. The device is opened only when
-// something is played, so a window that is never heard costs nothing.
+// at a time: a new one cuts the last short. Qt Multimedia is loaded with the
+// program's sound module on the first sound, and the device opened only
+// while something plays: a window that is never heard costs nothing, and
+// the program starts as quickly as without sound.
 class TTracePlayer : public QObject
 {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
     // forms::solution_window words it.
     bool Play(const std::vector<std::int16_t> &samples, QString &reason);
     void Stop();
-    bool IsPlaying() const { return m_sink != nullptr; }
+    bool IsPlaying() const;
     // How much of the sound the device has taken so far.
     qint64 PlayedMicroseconds() const;
 
@@ -43,12 +43,7 @@ Q_SIGNALS:
     void failed(const QString &reason);
 
 private:
-    void feed();
-    void release();
+    bool load(QString &reason);
 
-    QAudioSink *m_sink = nullptr;
-    QIODevice *m_device = nullptr; // the sink's, written as it has room
-    QByteArray m_bytes;
-    qsizetype m_written = 0;
-    QTimer m_feeder;
+    std::unique_ptr<TSoundOutput> m_output;
 };

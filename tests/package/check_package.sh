@@ -54,6 +54,9 @@ check "changelog names this version" \
 check "manual page" test -f "$root/share/man/man1/quadratic.1.gz"
 check "Russian manual page" test -f "$root/share/man/ru/man1/quadratic.1.gz"
 check "executable in /usr/bin" test -x "$root/bin/quadratic"
+# Loaded on the first sound, from lib/quadratic/ beside bin/.
+check "the sound module where the program looks for it" test -f "$root/lib/quadratic/quadratic-sound.so"
+check "the sound module's Qt Multimedia among the dependencies" grep -q 'libqt6multimedia6' <<<"$depends"
 desktop=$root/share/applications/$id.desktop
 check "menu entry in /usr/share/applications" test -f "$desktop"
 check "menu entry valid" desktop-file-validate "$desktop"
