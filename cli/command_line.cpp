@@ -1,0 +1,283 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "cli/command_line.h"
+
+#include "cli/batch.h"
+#include "cli/outcome.h"
+
+#include "forms/solution_window.h"
+#include "lesson/lesson.h"
+
+#include "solver/decimal_separator.h"
+
+#include <istream>
+#include <optional>
+#include <ostream>
+
+#ifndef QUADRATIC_VERSION
+#define QUADRATIC_VERSION "unknown"
+#endif
+
+namespace cli {
+
+namespace {
+
+struct Options
+{
+    bool help = false, version = false, solve = false, steps = false, batch = false;
+    std::vector<std::string> coefficients;
+    std::optional<std::string> batchFile, svg, png, separator;
+};
+
+// A usage error, in the environment's language.
+struct Usage
+{
+    std::string russian, english;
+};
+
+const char *helpText(Language language)
+{
+    if (language == Language::kRussian)
+        return "Использование: quadratic [ПАРАМЕТР]...\n"
+               "Решает квадратное уравнение ax² + bx + c = 0, как окно программы: те же\n"
+               "тексты и цифры, 80-битная арифметика. Без параметров открывает окно.\n"
+               "\n"
+               "  --solve A B C     решить уравнение и вывести то, что окно покажет после\n"
+               "                    «Вычислить»; A, B и C берутся как есть, и с минусом\n"
+               "  --steps           с --solve: и решение из окна «Решение и график»\n"
+               "  --svg ФАЙЛ        с --solve: записать график в ФАЙЛ (SVG)\n"
+               "  --png ФАЙЛ        с --solve: записать график в ФАЙЛ (PNG)\n"
+               "  --batch [ФАЙЛ]    решить уравнения из ФАЙЛА (без него или «-» — со\n"
+               "                    стандартного ввода), «a;b;c» в строке, и вывести\n"
+               "                    таблицу CSV: a;b;c;D;вердикт;x1;x2;ошибка\n"
+               "  --separator ЗНАК  десятичный разделитель, «,» или «.»; иначе — из локали\n"
+               "  --help            показать эту справку и выйти\n"
+               "  --version         показать версию и выйти\n"
+               "  --                конец параметров\n"
+               "\n"
+               "Код возврата: 0 — всё решено, 1 — уравнение не решено, 2 — ошибка в\n"
+               "параметрах.\n";
+    return "Usage: quadratic [OPTION]...\n"
+           "Solves the quadratic equation ax² + bx + c = 0 as the program's window does:\n"
+           "the same texts (in Russian) and digits, in 80-bit arithmetic. Without options\n"
+           "it opens the window.\n"
+           "\n"
+           "  --solve A B C     solve one equation and print what the window shows after\n"
+           "                    Compute; A, B and C are taken as they stand, minus too\n"
+           "  --steps           with --solve: also the steps of «Решение и график»\n"
+           "  --svg FILE        with --solve: write the graph to FILE as SVG\n"
+           "  --png FILE        with --solve: write the graph to FILE as PNG\n"
+           "  --batch [FILE]    solve the equations in FILE (standard input without it or\n"
+           "                    with -), one \"a;b;c\" a line, and print a CSV table:\n"
+           "                    a;b;c;D;вердикт;x1;x2;ошибка\n"
+           "  --separator SIGN  the decimal separator, \",\" or \".\"; else the locale's\n"
+           "  --help            show this help and exit\n"
+           "  --version         show the version and exit\n"
+           "  --                end of the options\n"
+           "\n"
+           "Exit status: 0 if everything was solved, 1 if an equation was not, 2 for a\n"
+           "usage error.\n";
+}
+
+std::string versionText(Language language)
+{
+    const std::string version = QUADRATIC_VERSION;
+    if (language == Language::kRussian)
+        return "quadratic (Квадратное уравнение) " + version + "\n"
+               "Лицензия MIT: <https://opensource.org/licenses/MIT>.\n"
+               "Это свободная программа: её можно изменять и распространять.\n";
+    return "quadratic (Квадратное уравнение) " + version + "\n"
+           "License MIT: <https://opensource.org/licenses/MIT>.\n"
+           "This is free software: you are free to change and redistribute it.\n";
+}
+
+// "--svg=FILE" or "--svg FILE"; the value, or nothing when it is missing.
+std::optional<std::string> valueOf(const std::string &option, const std::vector<std::string> &arguments,
+                                   std::size_t &i)
+{
+    const std::string &argument = arguments[i];
+    if (argument.size() > option.size() && argument[option.size()] == '=')
+        return argument.substr(option.size() + 1);
+    if (i + 1 < arguments.size())
+        return arguments[++i];
+    return std::nullopt;
+}
+
+bool is(const std::string &argument, const std::string &option)
+{
+    return argument == option || argument.rfind(option + "=", 0) == 0;
+}
+
+std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &options)
+{
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        // The coefficients after --solve are taken as they stand: "-3" is a
+        // number there, not an option.
+        if (options.solve && options.coefficients.size() < 3 && (optionsEnded || argument != "--")) {
+            options.coefficients.push_back(argument);
+            continue;
+        }
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+            if (options.batch && !options.batchFile) {
+                options.batchFile = argument;
+                continue;
+            }
+            return Usage { "лишний аргумент «" + argument + "»", "extra operand '" + argument + "'" };
+        } else if (argument == "--help") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument == "--solve") {
+            options.solve = true;
+        } else if (argument == "--steps") {
+            options.steps = true;
+        } else if (argument == "--batch") {
+            options.batch = true;
+        } else if (is(argument, "--svg") || is(argument, "--png") || is(argument, "--separator")) {
+            const std::string option = argument.substr(0, argument.find('='));
+            const std::optional<std::string> value = valueOf(option, arguments, i);
+            if (!value)
+                return Usage { "параметру " + option + " нужно значение", "option '" + option + "' requires an argument" };
+            (option == "--svg" ? options.svg : option == "--png" ? options.png : options.separator) = *value;
+        } else {
+            return Usage { "неизвестный параметр «" + argument + "»", "unrecognized option '" + argument + "'" };
+        }
+    }
+    if (options.help || options.version)
+        return std::nullopt;
+    if (options.solve && options.coefficients.size() < 3)
+        return Usage { "--solve нужны три коэффициента: A B C", "--solve needs three coefficients: A B C" };
+    if (options.solve && options.batch)
+        return Usage { "--solve и --batch вместе не задаются", "--solve and --batch cannot be given together" };
+    if (!options.solve && (options.steps || options.svg || options.png))
+        return Usage { "--steps, --svg и --png задаются только с --solve", "--steps, --svg and --png need --solve" };
+    if (!options.solve && !options.batch)
+        return Usage { "не задано, что делать: --solve или --batch", "nothing to do: give --solve or --batch" };
+    if (options.separator && *options.separator != "," && *options.separator != ".")
+        return Usage { "разделитель может быть только «,» или «.», а не «" + *options.separator + "»",
+                       "the separator can only be \",\" or \".\", not \"" + *options.separator + "\"" };
+    return std::nullopt;
+}
+
+void tellUsage(const Usage &usage, const Environment &environment)
+{
+    const bool russian = environment.language == Language::kRussian;
+    *environment.err << ProgramName() << ": " << (russian ? usage.russian : usage.english) << "\n"
+                     << (russian ? "Подробнее: quadratic --help\n" : "Try 'quadratic --help' for more information.\n");
+}
+
+// The graph of «Решение и график» at the window's first size, as saved there.
+lesson::graph::Scene sceneOf(lesson::LastSolution &last)
+{
+    const forms::Rect graph = forms::solution_window::LaidOut(forms::solution_window::kClientSize).graph;
+    const lesson::graph::Plan plan = lesson::graph::PlanOf(last.GraphFacts());
+    return lesson::graph::Draw(plan, plan.x, plan.y, graph.width, graph.height, solver::DecimalSeparator());
+}
+
+bool writeGraph(const Options &options, lesson::LastSolution &last, const Environment &environment)
+{
+    if (!options.svg && !options.png)
+        return true;
+    const lesson::graph::Plan plan = lesson::graph::PlanOf(last.GraphFacts());
+    if (plan.description.empty()) {
+        *environment.err << "Нет графика: уравнение не решено.\n";
+        return false;
+    }
+    const lesson::graph::Scene scene = sceneOf(last);
+    bool written = true;
+    std::string reason;
+    if (options.svg && !environment.writeFile(*options.svg, lesson::graph::Svg(scene, lesson::graph::PaperPalette()), reason)) {
+        *environment.err << forms::solution_window::SaveFailedText(*options.svg, reason) << "\n";
+        written = false;
+    }
+    if (options.png && !environment.writePng(scene, *options.png, reason)) {
+        *environment.err << forms::solution_window::SaveFailedText(*options.png, reason) << "\n";
+        written = false;
+    }
+    return written;
+}
+
+int solve(const Options &options, const Environment &environment)
+{
+    const auto &k = options.coefficients;
+    const Outcome outcome = Compute(k[0], k[1], k[2]);
+    const solver::Solution &s = outcome.solution;
+    if (s.progress == solver::Progress::kCoefficientMissing) {
+        *environment.err << outcome.error << "\n";
+        return kUsageError;
+    }
+    std::ostream &out = *environment.out;
+    if (s.progress >= solver::Progress::kDiscriminantShown)
+        out << "D = " << s.discriminantText << "\n";
+    if (s.progress == solver::Progress::kAllShown) {
+        out << Trimmed(s.verdict) << "\n";
+        for (const std::string *root : { &s.firstRootText, &s.secondRootText })
+            if (!root->empty())
+                out << Trimmed(*root) << "\n";
+    }
+    lesson::LastSolution last;
+    last.Follow(s, outcome.run, solver::DecimalSeparator());
+    if (options.steps) {
+        out << "\n";
+        for (const lesson::Line &line : last.Lines())
+            out << line.text << "\n";
+    }
+    out.flush();
+    if (!outcome.error.empty())
+        *environment.err << outcome.error << "\n";
+    const bool drawn = writeGraph(options, last, environment);
+    return outcome.error.empty() && drawn ? kAllSolved : kSomeFailed;
+}
+
+int batch(const Options &options, const Environment &environment)
+{
+    if (!options.batchFile || *options.batchFile == "-")
+        return SolveBatch(*environment.in, *environment.out) ? kAllSolved : kSomeFailed;
+    std::string reason;
+    const std::unique_ptr<std::istream> file = environment.openInput(*options.batchFile, reason);
+    if (!file) {
+        *environment.err << ProgramName() << ": не удалось прочитать файл «" << *options.batchFile << "»"
+                         << (reason.empty() ? "" : ": " + reason) << "\n";
+        return kUsageError;
+    }
+    return SolveBatch(*file, *environment.out) ? kAllSolved : kSomeFailed;
+}
+
+} // namespace
+
+std::string ProgramName()
+{
+    return "quadratic";
+}
+
+Language LanguageOf(const std::string &localeName)
+{
+    return localeName.rfind("ru", 0) == 0 ? Language::kRussian : Language::kEnglish;
+}
+
+int Run(const std::vector<std::string> &arguments, const Environment &environment)
+{
+    Options options;
+    if (const std::optional<Usage> usage = parse(arguments, options)) {
+        tellUsage(*usage, environment);
+        return kUsageError;
+    }
+    if (options.help) {
+        *environment.out << helpText(environment.language);
+        return kAllSolved;
+    }
+    if (options.version) {
+        *environment.out << versionText(environment.language);
+        return kAllSolved;
+    }
+    solver::SetDecimalSeparator(options.separator ? *options.separator : environment.separator);
+    return options.solve ? solve(options, environment) : batch(options, environment);
+}
+
+} // namespace cli

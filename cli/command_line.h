@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "lesson/graph.h"
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The program with arguments, for teachers and terminals: the main window's
+// texts and digits for one equation or a worksheet of them, the steps of
+// «Решение и график», its graph as a file. Toolkit-free: each front end
+// gives it the locale's separator, the streams and a PNG writer, and it
+// never needs a display.
+namespace cli {
+
+// Exit statuses.
+inline constexpr int kAllSolved = 0;
+inline constexpr int kSomeFailed = 1;
+inline constexpr int kUsageError = 2;
+
+enum class Language { kRussian, kEnglish };
+
+// What a front end gives the command line.
+struct Environment
+{
+    std::string separator; // the locale's decimal separator, as the window reads it
+    Language language = Language::kEnglish; // of --help, --version and usage errors
+    std::istream *in = nullptr; // standard input, for --batch without a file or with -
+    std::ostream *out = nullptr;
+    std::ostream *err = nullptr;
+    // Opens a file to read for --batch; null with the reason when it cannot.
+    std::function<std::unique_ptr<std::istream>(const std::string &path, std::string &reason)> openInput;
+    // Writes a file whole, or leaves none and gives the reason.
+    std::function<bool(const std::string &path, const std::string &bytes, std::string &reason)> writeFile;
+    // Paints the scene on a white page and writes it as PNG, or gives the reason.
+    std::function<bool(const lesson::graph::Scene &scene, const std::string &path, std::string &reason)> writePng;
+};
+
+// Runs the command line (the arguments after the program's name) and
+// returns the exit status:
+//   --solve 1 -3 2            -> "D = 1,0000\nСуществует 2 корня уравнения!\nx1 = 1,0000\nx2 = 2,0000\n", 0
+//   --solve 0 1 1             -> "D = 1,0000\n", the error box's message on err, 1
+//   --solve 1 "" 1            -> "Не задан коэффициент b." on err, 2
+//   --batch file.csv          -> a CSV row for each equation; 0, or 1 when one failed
+//   --help, --version         -> 0
+std::string ProgramName();
+int Run(const std::vector<std::string> &arguments, const Environment &environment);
+
+// The language of the messages under a locale's name (LC_ALL, LC_MESSAGES,
+// LANG): Russian for ru…, English otherwise.
+//   "ru_RU.UTF-8" -> kRussian     "C" -> kEnglish     "" -> kEnglish
+Language LanguageOf(const std::string &localeName);
+
+} // namespace cli

@@ -1,0 +1,248 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+// The command line run as a terminal would, its streams and files caught:
+// what --solve prints and its statuses, --batch over a worksheet of every
+// kind of line, the separators and the languages, the usage errors.
+#include "cli/batch.h"
+#include "cli/command_line.h"
+
+#include "solver/decimal_separator.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using cli::Run;
+
+namespace {
+
+// A terminal: the input given, what came out, the files written.
+struct Terminal
+{
+    std::istringstream in;
+    std::ostringstream out, err;
+    std::map<std::string, std::string> files; // written ones; read ones are the same map
+    std::vector<std::string> pngs;
+
+    explicit Terminal(std::string input = "") : in(std::move(input)) {}
+
+    int run(const std::vector<std::string> &arguments, cli::Language language = cli::Language::kRussian,
+            const std::string &separator = ",")
+    {
+        cli::Environment e;
+        e.separator = separator;
+        e.language = language;
+        e.in = &in;
+        e.out = &out;
+        e.err = &err;
+        e.openInput = [this](const std::string &path, std::string &reason) -> std::unique_ptr<std::istream> {
+            const auto file = files.find(path);
+            if (file == files.end()) {
+                reason = "No such file or directory";
+                return nullptr;
+            }
+            return std::make_unique<std::istringstream>(file->second);
+        };
+        e.writeFile = [this](const std::string &path, const std::string &bytes, std::string &reason) {
+            if (path.rfind("/nope/", 0) == 0) {
+                reason = "No such file or directory";
+                return false;
+            }
+            files[path] = bytes;
+            return true;
+        };
+        e.writePng = [this](const lesson::graph::Scene &scene, const std::string &path, std::string &) {
+            pngs.push_back(path + " " + std::to_string(int(scene.width)) + "x" + std::to_string(int(scene.height)));
+            return true;
+        };
+        const int status = Run(arguments, e);
+        solver::SetDecimalSeparator(".");
+        return status;
+    }
+};
+
+} // namespace
+
+TEST(CommandLine, SolvePrintsWhatTheWindowShows)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int status;
+        const char *out, *err;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { { "--solve", "1", "-3", "2" },    0, "D = 1,0000\nСуществует 2 корня уравнения!\nx1 = 1,0000\nx2 = 2,0000\n", "" },
+        { { "--solve", "-1", "0", "4" },    0, "D = 16,0000\nСуществует 2 корня уравнения!\nx1 = 2,0000\nx2 = -2,0000\n", "" },
+        { { "--solve", "1", "2", "1" },     0, "D = 0,0000\nУравнение имеет 1 кратный корень!\nx  = -1,0000\n", "" }, // the window's two blanks
+        { { "--solve", "1", "0", "1" },     0, "D = -4,0000\nУравнение не имеет корней!\n", "" },
+        { { "--solve", "1", "0,2", "0,01" }, 0, "D = 0,0000\nСуществует 2 корня уравнения!\nx1 = -0,1000\nx2 = -0,1000\n", "" },
+        { { "--solve", "1", ",", "-1" },    0, "D = 4,0000\nСуществует 2 корня уравнения!\nx1 = -1,0000\nx2 = 1,0000\n", "" },
+        // A failure after D: D as the window shows it, then the error box's message.
+        { { "--solve", "0", "1", "1" },     1, "D = 1,0000\n", "Floating point division by zero.\n" },
+        { { "--solve", "1", "1,5x", "1" },  1, "", "'1,5x' is not a valid floating point value.\n" },
+        { { "--solve", "1", "1e3000", "1" }, 1, "", "Floating point overflow.\n" }, // b² beyond the format
+        // An empty field names itself, as the window says it to a screen reader.
+        { { "--solve", "1", "", "1" },      2, "", "Не задан коэффициент b.\n" },
+        { { "--solve", "", "2", "" },       2, "", "Не заданы коэффициенты a и c.\n" },
+        // The coefficients are taken as they stand; -- ends the options first.
+        { { "--solve", "--", "-1", "0", "4" }, 0, "D = 16,0000\nСуществует 2 корня уравнения!\nx1 = 2,0000\nx2 = -2,0000\n", "" },
+        { { "--separator", ".", "--solve", "1", "0.2", "0.01" }, 0, "D = 0.0000\nСуществует 2 корня уравнения!\nx1 = -0.1000\nx2 = -0.1000\n", "" },
+        { { "--solve", "1", "0.2", "0.01" }, 1, "", "'0.2' is not a valid floating point value.\n" }, // the locale's comma
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        Terminal t;
+        EXPECT_EQ(t.run(c.arguments), c.status) << c.arguments[1];
+        EXPECT_EQ(t.out.str(), c.out) << c.arguments[1];
+        EXPECT_EQ(t.err.str(), c.err) << c.arguments[1];
+    }
+}
+
+TEST(CommandLine, StepsAreTheWindowsLines)
+{
+    Terminal t;
+    EXPECT_EQ(t.run({ "--solve", "1", "-3", "2", "--steps" }), 0);
+    const std::string out = t.out.str();
+    EXPECT_EQ(out.rfind("D = 1,0000\n", 0), 0u);
+    EXPECT_NE(out.find("\n\nРешение\nx² − 3x + 2 = 0\n"), std::string::npos);
+    EXPECT_NE(out.find("\nКак считает программа\n"), std::string::npos);
+    Terminal failed; // the steps of a failed run too, as the window shows them
+    EXPECT_EQ(failed.run({ "--steps", "--solve", "0", "1", "1" }), 1);
+    EXPECT_NE(failed.out.str().find("Поэтому появилось сообщение об ошибке"), std::string::npos);
+}
+
+TEST(CommandLine, GraphFilesAtTheWindowsFirstSize)
+{
+    Terminal t;
+    EXPECT_EQ(t.run({ "--solve", "1", "-3", "2", "--svg", "g.svg", "--png=g.png" }), 0);
+    ASSERT_TRUE(t.files.count("g.svg"));
+    EXPECT_EQ(t.files["g.svg"].rfind("<?xml", 0), 0u);
+    EXPECT_NE(t.files["g.svg"].find("(1,5; −0,25)"), std::string::npos);
+    EXPECT_EQ(t.pngs, std::vector<std::string> { "g.png 278x431" });
+    Terminal nowhere;
+    EXPECT_EQ(nowhere.run({ "--solve", "1", "-3", "2", "--svg", "/nope/g.svg" }), 1);
+    EXPECT_EQ(nowhere.err.str(), "Не удалось сохранить график в файл «/nope/g.svg»: No such file or directory.\n");
+    Terminal unsolved;
+    EXPECT_EQ(unsolved.run({ "--solve", "x", "1", "1", "--svg", "g.svg" }), 1);
+    EXPECT_FALSE(unsolved.files.count("g.svg"));
+}
+
+TEST(CommandLine, UsageErrorsNameWhatWasWrong)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        const char *russian, *english; // the first line on standard error
+    };
+    // clang-format off
+    const Case cases[] = {
+        { { "--solve", "1", "2" },            "quadratic: --solve нужны три коэффициента: A B C", "quadratic: --solve needs three coefficients: A B C" },
+        { { "--steps" },                      "quadratic: --steps, --svg и --png задаются только с --solve", "quadratic: --steps, --svg and --png need --solve" },
+        { { "--batch", "--svg", "g.svg" },    "quadratic: --steps, --svg и --png задаются только с --solve", "quadratic: --steps, --svg and --png need --solve" },
+        { { "--solve", "1", "2", "3", "--batch" }, "quadratic: --solve и --batch вместе не задаются", "quadratic: --solve and --batch cannot be given together" },
+        { { "--frobnicate" },                 "quadratic: неизвестный параметр «--frobnicate»", "quadratic: unrecognized option '--frobnicate'" },
+        { { "--separator", ";", "--batch" },  "quadratic: разделитель может быть только «,» или «.», а не «;»", "quadratic: the separator can only be \",\" or \".\", not \";\"" },
+        { { "--png" },                        "quadratic: параметру --png нужно значение", "quadratic: option '--png' requires an argument" },
+        { { "--solve", "1", "2", "3", "4" },  "quadratic: лишний аргумент «4»", "quadratic: extra operand '4'" },
+        { { "--separator", "," },             "quadratic: не задано, что делать: --solve или --batch", "quadratic: nothing to do: give --solve or --batch" },
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        for (const auto language : { cli::Language::kRussian, cli::Language::kEnglish }) {
+            Terminal t;
+            EXPECT_EQ(t.run(c.arguments, language), cli::kUsageError) << c.russian;
+            const std::string err = t.err.str();
+            EXPECT_EQ(err.substr(0, err.find('\n')), language == cli::Language::kRussian ? c.russian : c.english);
+            EXPECT_EQ(t.out.str(), "");
+        }
+    }
+}
+
+TEST(CommandLine, HelpAndVersionInTheLocalesLanguage)
+{
+    Terminal russian, english, version;
+    EXPECT_EQ(russian.run({ "--help" }, cli::Language::kRussian), 0);
+    EXPECT_EQ(russian.out.str().rfind("Использование: quadratic [ПАРАМЕТР]...\n", 0), 0u);
+    EXPECT_EQ(english.run({ "--solve", "1", "2", "3", "--help" }, cli::Language::kEnglish), 0); // --help wins
+    EXPECT_EQ(english.out.str().rfind("Usage: quadratic [OPTION]...\n", 0), 0u);
+    for (const char *option : { "--solve", "--steps", "--svg", "--png", "--batch", "--separator", "--help", "--version" }) {
+        EXPECT_NE(russian.out.str().find(std::string("  ") + option), std::string::npos) << option;
+        EXPECT_NE(english.out.str().find(std::string("  ") + option), std::string::npos) << option;
+    }
+    EXPECT_EQ(version.run({ "--version" }, cli::Language::kEnglish), 0);
+    EXPECT_EQ(version.out.str().rfind("quadratic (Квадратное уравнение) ", 0), 0u);
+    EXPECT_EQ(cli::LanguageOf("ru_RU.UTF-8"), cli::Language::kRussian);
+    EXPECT_EQ(cli::LanguageOf("C"), cli::Language::kEnglish);
+    EXPECT_EQ(cli::LanguageOf(""), cli::Language::kEnglish);
+}
+
+// A worksheet of every kind of line. A row that fails keeps its message,
+// the run goes on, and the status says that one failed.
+TEST(CommandLine, BatchOfEveryKindOfLine)
+{
+    const std::string sheet = std::string("\xEF\xBB\xBF") // a byte-order mark before the first line
+            + "1;-3;2\r\n"                                  // CR LF
+            + "\n"                                          // blank
+            + "# 7А, вариант 2\n"                           // a comment
+            + "1;2;1\n"
+            + "1;0;1\n"
+            + "0;1;1\n"                                     // fails after D: D stays
+            + "1;x;1\n"
+            + "1;;1\n"
+            + "1;2\n"                                       // two fields
+            + "1;2;3;4\n"                                   // four
+            + std::string("1;\0;1\n", 6)                    // a NUL byte
+            + "1;\xC3;1\n"                                  // not UTF-8
+            + "1;\"q\";1\n"                                 // a text that needs quoting back
+            + std::string(cli::kLongestLine + 10, '7') + "\n"
+            + "2;0;-8";                                     // no line end at the end
+    Terminal t(sheet);
+    EXPECT_EQ(t.run({ "--batch" }), cli::kSomeFailed);
+    EXPECT_EQ(t.err.str(), "");
+    // clang-format off
+    EXPECT_EQ(t.out.str(),
+        "a;b;c;D;вердикт;x1;x2;ошибка\n"
+        "1;-3;2;1,0000;Существует 2 корня уравнения!;1,0000;2,0000;\n"
+        "1;2;1;0,0000;Уравнение имеет 1 кратный корень!;-1,0000;;\n"
+        "1;0;1;-4,0000;Уравнение не имеет корней!;;;\n"
+        "0;1;1;1,0000;;;;Floating point division by zero.\n"
+        "1;x;1;;;;;'x' is not a valid floating point value.\n"
+        "1;;1;;;;;Не задан коэффициент b.\n"
+        ";;;;;;;\"В строке 2 поля через «;», а нужно три: a;b;c.\"\n" // quoted: it holds the semicolon
+        ";;;;;;;\"В строке 4 поля через «;», а нужно три: a;b;c.\"\n"
+        ";;;;;;;В строке нулевой байт.\n"
+        ";;;;;;;Строка не в кодировке UTF-8.\n"
+        "1;\"\"\"q\"\"\";1;;;;;\"'\"\"q\"\"' is not a valid floating point value.\"\n"
+        ";;;;;;;Строка длиннее 1 МБ.\n"
+        "2;0;-8;64,0000;Существует 2 корня уравнения!;-2,0000;2,0000;\n");
+    // clang-format on
+    Terminal good("1;-3;2\n");
+    EXPECT_EQ(good.run({ "--batch", "-" }), cli::kAllSolved);
+}
+
+TEST(CommandLine, BatchFromAFileOrNone)
+{
+    Terminal t;
+    t.files["лист.csv"] = "1;-3;2\n";
+    EXPECT_EQ(t.run({ "--batch", "лист.csv" }), 0);
+    EXPECT_EQ(t.out.str(), "a;b;c;D;вердикт;x1;x2;ошибка\n1;-3;2;1,0000;Существует 2 корня уравнения!;1,0000;2,0000;\n");
+    Terminal missing;
+    EXPECT_EQ(missing.run({ "--batch", "нет.csv" }), cli::kUsageError);
+    EXPECT_EQ(missing.err.str(), "quadratic: не удалось прочитать файл «нет.csv»: No such file or directory\n");
+    EXPECT_EQ(missing.out.str(), "");
+}
+
+TEST(CommandLine, CsvFieldQuotesOnlyWhatMust)
+{
+    EXPECT_EQ(cli::CsvField("1,0000"), "1,0000");
+    EXPECT_EQ(cli::CsvField("a;b"), "\"a;b\"");
+    EXPECT_EQ(cli::CsvField("say \"x\""), "\"say \"\"x\"\"\"");
+    EXPECT_EQ(cli::CsvField("two\nlines"), "\"two\nlines\"");
+}

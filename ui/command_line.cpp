@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "ui/command_line.h"
+
+#include "ui/application.h"
+#include "ui/graph_view.h"
+
+#include "cli/command_line.h"
+
+#include "solver/extended_arithmetic.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+std::string localeName()
+{
+    for (const char *variable : { "LC_ALL", "LC_MESSAGES", "LANG" })
+        if (const char *value = std::getenv(variable); value && *value)
+            return value;
+    return {};
+}
+
+bool writeFile(const std::string &path, const std::string &bytes, std::string &reason)
+{
+    // Written whole beside it, then put in its place: a failure leaves no
+    // half-written file, nor spoils one already there.
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
+        || !file.commit()) {
+        reason = file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+// Qt paints text only with a QGuiApplication; offscreen, it needs no
+// display, and it is made only for a PNG.
+bool writePng(const lesson::graph::Scene &scene, const std::string &path, std::string &reason)
+{
+    static std::unique_ptr<QGuiApplication> application;
+    if (!application) {
+        static int argc = 1;
+        static char name[] = "quadratic";
+        static char *argv[] = { name, nullptr };
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    QImage image(QSize(int(scene.width), int(scene.height)), QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        PaintScene(painter, scene, lesson::graph::PaperPalette());
+    }
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString().toStdString();
+        return false;
+    }
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        reason = writer.errorString().toStdString();
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<std::istream> openInput(const std::string &path, std::string &reason)
+{
+    auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!file->is_open()) {
+        reason = std::strerror(errno);
+        return nullptr;
+    }
+    return file;
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char *argv[])
+{
+    solver::SetArithmeticEnvironment();
+    std::setlocale(LC_MESSAGES, ""); // the system's reasons for a file that cannot be read, in the user's language
+    std::ios::sync_with_stdio(false);
+    cli::Environment environment;
+    environment.separator = UserDecimalPoint().toStdString();
+    environment.language = cli::LanguageOf(localeName());
+    environment.in = &std::cin;
+    environment.out = &std::cout;
+    environment.err = &std::cerr;
+    environment.openInput = openInput;
+    environment.writeFile = writeFile;
+    environment.writePng = writePng;
+    const int status = cli::Run(std::vector<std::string>(argv + 1, argv + argc), environment);
+    std::cout.flush();
+    return std::cout.good() ? status : cli::kSomeFailed;
+}
