@@ -246,7 +246,12 @@ int batch(const Options &options, const Environment &environment)
                          << (reason.empty() ? "" : ": " + reason) << "\n";
         return kUsageError;
     }
-    return SolveBatch(*file, *environment.out) ? kAllSolved : kSomeFailed;
+    const bool allSolved = SolveBatch(*file, *environment.out);
+    if (file->bad()) {
+        *environment.err << ProgramName() << ": не удалось дочитать файл «" << *options.batchFile << "»\n";
+        return kUsageError;
+    }
+    return allSolved ? kAllSolved : kSomeFailed;
 }
 
 } // namespace

@@ -24,6 +24,8 @@
 #include <iostream>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 std::string localeName()
@@ -48,10 +50,10 @@ bool writeFile(const std::string &path, const std::string &bytes, std::string &r
 }
 
 // Qt paints text only with a QGuiApplication; offscreen, it needs no
-// display, and it is made only for a PNG.
-bool writePng(const lesson::graph::Scene &scene, const std::string &path, std::string &reason)
+// display, and it is made only for a PNG, and ended before main returns.
+bool writePng(std::unique_ptr<QGuiApplication> &application, const lesson::graph::Scene &scene,
+              const std::string &path, std::string &reason)
 {
-    static std::unique_ptr<QGuiApplication> application;
     if (!application) {
         static int argc = 1;
         static char name[] = "quadratic";
@@ -83,6 +85,12 @@ bool writePng(const lesson::graph::Scene &scene, const std::string &path, std::s
 
 std::unique_ptr<std::istream> openInput(const std::string &path, std::string &reason)
 {
+    // A folder opens as a file here, and reads as nothing.
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        reason = std::strerror(EISDIR);
+        return nullptr;
+    }
     auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
     if (!file->is_open()) {
         reason = std::strerror(errno);
@@ -96,7 +104,13 @@ std::unique_ptr<std::istream> openInput(const std::string &path, std::string &re
 int RunCommandLine(int argc, char *argv[])
 {
     solver::SetArithmeticEnvironment();
-    std::setlocale(LC_MESSAGES, ""); // the system's reasons for a file that cannot be read, in the user's language
+    // The system's reasons for a file that cannot be read, in the user's
+    // language and characters.
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
+    // Qt's notes (an unset XDG_RUNTIME_DIR for the offscreen PNG) are not
+    // the program's output.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     std::ios::sync_with_stdio(false);
     cli::Environment environment;
     environment.separator = UserDecimalPoint().toStdString();
@@ -106,7 +120,10 @@ int RunCommandLine(int argc, char *argv[])
     environment.err = &std::cerr;
     environment.openInput = openInput;
     environment.writeFile = writeFile;
-    environment.writePng = writePng;
+    std::unique_ptr<QGuiApplication> painting;
+    environment.writePng = [&painting](const lesson::graph::Scene &scene, const std::string &path, std::string &reason) {
+        return writePng(painting, scene, path, reason);
+    };
     const int status = cli::Run(std::vector<std::string>(argv + 1, argv + argc), environment);
     std::cout.flush();
     return std::cout.good() ? status : cli::kSomeFailed;

@@ -25,6 +25,8 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,6 +35,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -75,6 +78,10 @@ class MainWindowTest : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+
+    void commandLinePrintsWhatTheWindowShows_data();
+    void commandLinePrintsWhatTheWindowShows();
+    void commandLineAgreesOnRandomTriples();
 
     void windowMatchesItsDesign();
     void installedFamiliesGiveTheDesignedFont();
@@ -636,6 +643,82 @@ void MainWindowTest::computeTable()
     QTEST(form->Label7->text(), "label7");
     QTEST(form->Label8->text(), "label8");
     QTEST(form->Label6->text(), "verdict");
+}
+
+// The built program with arguments, as a terminal runs it: its standard
+// output, its status.
+QString runProgram(const QStringList &arguments, const QByteArray &input, int &status)
+{
+    QProcess program;
+    program.start(QUADRATIC_PROGRAM, arguments);
+    program.write(input);
+    program.closeWriteChannel();
+    program.waitForFinished(60000);
+    status = program.exitCode();
+    return QString::fromUtf8(program.readAllStandardOutput());
+}
+
+// What --solve must print: the window's texts, one a line, trailing blanks
+// trimmed, empty labels left out.
+QString shownLines(const TForm1 &form)
+{
+    QString lines = "D = " + form.Edit4->text() + "\n";
+    for (const QString &text : { form.Label6->text(), form.Label7->text(), form.Label8->text() })
+        if (!text.trimmed().isEmpty())
+            lines += QString(text).replace(QRegularExpression(" +$"), "") + "\n";
+    return lines;
+}
+
+// The window's own table, for the command line: the same texts.
+void MainWindowTest::commandLinePrintsWhatTheWindowShows_data()
+{
+    computeTable_data();
+}
+
+void MainWindowTest::commandLinePrintsWhatTheWindowShows()
+{
+    computeTable();
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    int status = -1;
+    QCOMPARE(runProgram({ "--separator", ",", "--solve", a, b, c }, {}, status), shownLines(*form));
+    QCOMPARE(status, 0);
+}
+
+// Random triples typed into the window and given to --batch in one run:
+// every row holds the window's texts.
+void MainWindowTest::commandLineAgreesOnRandomTriples()
+{
+    std::mt19937 random(20261225);
+    const auto coefficient = [&random](bool nonzero) {
+        std::uniform_int_distribution<int> digits(nonzero ? 1 : 0, 99999), exponent(-12, 12), sign(0, 1);
+        return QString(sign(random) ? "-" : "") + QString::number(digits(random)) + ","
+                + QString::number(digits(random)) + "e" + QString::number(exponent(random));
+    };
+    QStringList sheet, expected;
+    for (int i = 0; i < 200; ++i) {
+        const QString a = coefficient(true), b = coefficient(false), c = coefficient(false);
+        form->Edit1->setText(a);
+        form->Edit2->setText(b);
+        form->Edit3->setText(c);
+        form->BitBtn2->click();
+        sheet << a + ";" + b + ";" + c;
+        const auto value = [](const QString &label) { // "x1 = 1,0000" -> "1,0000"
+            const qsizetype at = label.indexOf("= ");
+            return at < 0 ? QString() : label.mid(at + 2);
+        };
+        expected << QStringList { a, b, c, form->Edit4->text(), form->Label6->text().trimmed(),
+                                  value(form->Label7->text()), value(form->Label8->text()), "" }
+                            .join(';');
+    }
+    int status = -1;
+    const QStringList rows = runProgram({ "--separator", ",", "--batch" }, sheet.join('\n').toUtf8(), status)
+                                     .split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(status, 0);
+    QCOMPARE(rows.size(), expected.size() + 1);
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(rows[i + 1], expected[i]);
 }
 
 void MainWindowTest::clearEmptiesEverythingAndKeepsTheFocus()

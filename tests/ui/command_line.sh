@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quadratic developers
+#
+# SPDX-License-Identifier: MIT
+
+# The built program with arguments, as a terminal runs it with no display
+# at all (DISPLAY and WAYLAND_DISPLAY unset): every mode, its files, its
+# statuses, a million lines through a pipe in bounded memory.
+#   command_line.sh path/to/quadratic
+set -euo pipefail
+program=$1
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+. "$(dirname "$0")/../checks.sh"
+q() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$program" "$@"; }
+status() { set +e; "$@" >/dev/null 2>&1; echo $?; set -e; }
+
+check "--solve" "$(q --solve 1 -3 2)" $'D = 1,0000\nСуществует 2 корня уравнения!\nx1 = 1,0000\nx2 = 2,0000'
+check "--solve with a leading minus" "$(q --solve -1 0 4 | head -n1)" "D = 16,0000"
+check "a failure after D: D, then the message on standard error" "$(q --solve 0 1 1 2>"$workdir/err"; true)" "D = 1,0000"
+check "and its message" "$(cat "$workdir/err")" "Floating point division by zero."
+check "status 1" "$(status q --solve 0 1 1)" 1
+check "an empty coefficient: status 2" "$(status q --solve 1 '' 1)" 2
+check "and its name" "$(q --solve 1 '' 1 2>&1 || true)" "Не задан коэффициент b."
+check "--steps" "$(q --solve 1 -3 2 --steps | sed -n 6,7p)" $'Решение\nx² − 3x + 2 = 0'
+q --solve 1 -3 2 --svg "$workdir/g.svg" --png "$workdir/g.png"
+check "--svg" "$(grep -c '<path' "$workdir/g.svg")" 1
+check "--png, at the window's graph's size" "$(file -b "$workdir/g.png" | cut -d, -f1-2)" "PNG image data, 278 x 431"
+check "--separator ." "$(q --separator . --solve 1 0.2 0.01 | head -n1)" "D = 0.0000"
+check "the locale's separator otherwise" "$(LC_ALL=C env -u DISPLAY -u WAYLAND_DISPLAY LANG=C "$program" --solve 1 0.2 0.01 | head -n1)" "D = 0.0000"
+printf '1;-3;2\n# a comment\n0;1;1\n' >"$workdir/sheet.csv"
+check "--batch FILE" "$(q --batch "$workdir/sheet.csv")" \
+    $'a;b;c;D;вердикт;x1;x2;ошибка\n1;-3;2;1,0000;Существует 2 корня уравнения!;1,0000;2,0000;\n0;1;1;1,0000;;;;Floating point division by zero.'
+check "--batch: status 1 when a row failed" "$(status q --batch "$workdir/sheet.csv")" 1
+check "--batch from standard input" "$(echo '1;2;1' | q --batch - | tail -n1)" "1;2;1;0,0000;Уравнение имеет 1 кратный корень!;-1,0000;;"
+check "--batch: a file that does not exist" "$(q --batch "$workdir/none.csv" 2>&1 || true)" \
+    "quadratic: не удалось прочитать файл «$workdir/none.csv»: Нет такого файла или каталога"
+check "--batch: a folder" "$(status q --batch "$workdir")" 2
+check "--help in Russian" "$(q --help | head -n1)" "Использование: quadratic [ПАРАМЕТР]..."
+check "--help in English" "$(env -u DISPLAY LANG=C LC_ALL=C "$program" --help | head -n1)" "Usage: quadratic [OPTION]..."
+check "--version" "$(q --version | head -n1)" "quadratic (Квадратное уравнение) $(sed -n 's/^project(quadratic VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")"
+check "a usage error: status 2" "$(status q --frobnicate)" 2
+
+# A million lines through a pipe: every row out, and the memory as for a
+# few, read while the pipe is held open after the last line (the writer
+# blocks until the program has read all but a pipe's buffer of them).
+mkfifo "$workdir/pipe"
+env -u DISPLAY -u WAYLAND_DISPLAY LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$program" --batch \
+    <"$workdir/pipe" >"$workdir/million.csv" &
+batch=$!
+exec 3>"$workdir/pipe"
+started=$(date +%s%N)
+yes '1;-3;2' | head -n 1000000 >&3 || true
+sleep 0.5
+peak=$(awk '/VmHWM/ { print $2 }' "/proc/$batch/status" 2>/dev/null || echo 0)
+exec 3>&-
+wait "$batch" || true
+echo "a million lines in $(( ($(date +%s%N) - started) / 1000000 )) ms"
+check "a million rows and the header" "$(wc -l <"$workdir/million.csv")" 1000001
+check "the last row" "$(tail -n1 "$workdir/million.csv")" "1;-3;2;1,0000;Существует 2 корня уравнения!;1,0000;2,0000;"
+check "the memory stays bounded (under 64 MB at its peak)" "$(( peak > 0 && peak < 65536 ))" 1
+echo "peak resident memory over a million lines: $peak kB"
+end_of_checks
