@@ -41,6 +41,7 @@
 namespace {
 
 const QString kCaption = QString::fromUtf8(forms::solution_window::kCaption);
+namespace window = forms::solution_window;
 
 void typeInto(TEdit *field, const QString &text)
 {
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void traceStoppedByHEscAndTheButton();
     void withoutSoundTheWindowSaysWhy();
     void thousandComputationsWithTheWindowOpen();
+    void commandLineWritesTheSavedGraph();
 
 private:
     TSolutionWindow *pressF2();
@@ -703,6 +705,42 @@ void SolutionWindowTest::thousandComputationsWithTheWindowOpen()
     const long after = residentKilobytes();
     QVERIFY2(after - settled < 8 * 1024, qPrintable(QString("grew from %1 kB to %2 kB").arg(settled).arg(after)));
     QVERIFY(window->isVisible());
+}
+
+// quadratic --solve … --svg/--png write what «Сохранить график…» saves
+// from the window at its first size: the SVG to the byte, the PNG to the
+// pixel (painted offscreen, with no display).
+void SolutionWindowTest::commandLineWritesTheSavedGraph()
+{
+    compute(form.get(), "1", "-3", "2");
+    TSolutionWindow *window = pressF2();
+    QVERIFY(window);
+    window->resize(window::kClientSize.width, window::kClientSize.height);
+    QTRY_COMPARE(window->Graph->size(), QSize(278, 431));
+    if (window->Graph->devicePixelRatioF() != 1)
+        QSKIP("the command line draws at 100 %");
+    QTemporaryDir folder;
+    QString message;
+    QVERIFY2(window->Graph->SaveTo(folder.filePath("window.svg"), message), qPrintable(message));
+    QVERIFY2(window->Graph->SaveTo(folder.filePath("window.png"), message), qPrintable(message));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    program.setProcessEnvironment(environment);
+    program.start(QUADRATIC_PROGRAM, { "--separator", ",", "--solve", "1", "-3", "2", "--svg",
+                                       folder.filePath("cli.svg"), "--png", folder.filePath("cli.png") });
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const auto bytes = [&folder](const char *name) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY(!bytes("cli.svg").isEmpty());
+    QCOMPARE(bytes("cli.svg"), bytes("window.svg"));
+    const QImage cli(folder.filePath("cli.png")), saved(folder.filePath("window.png"));
+    QCOMPARE(cli.size(), saved.size());
+    QCOMPARE(cli.convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
 }
 
 int main(int argc, char *argv[])
