@@ -29,7 +29,7 @@ run_packages=(
     qt6-base-dev qt6-multimedia-dev qt6-wayland libjpeg62-turbo-dev libfontconfig-dev libxcb1-dev libboost-dev
     fonts-liberation fonts-dejavu-core
 )
-package_packages=(build-essential debhelper dpkg-dev)
+package_packages=(build-essential debhelper dpkg-dev bash-completion)
 test_packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libmpfr-dev libgmp-dev

@@ -54,6 +54,14 @@ check "changelog names this version" \
 check "manual page" test -f "$root/share/man/man1/quadratic.1.gz"
 check "Russian manual page" test -f "$root/share/man/ru/man1/quadratic.1.gz"
 check "executable in /usr/bin" test -x "$root/bin/quadratic"
+completion=$root/share/bash-completion/completions/quadratic
+check "bash completion where bash-completion loads it" test -f "$completion"
+check "it completes the options" test "$(bash -c '
+    . /usr/share/bash-completion/bash_completion
+    . "$1"
+    COMP_WORDS=(quadratic --s) COMP_CWORD=1 COMP_LINE="quadratic --s" COMP_POINT=13
+    _quadratic
+    echo "${COMPREPLY[*]}"' _ "$completion")" = "--solve --steps --svg --separator"
 # Loaded on the first sound, from lib/quadratic/ beside bin/.
 check "the sound module where the program looks for it" test -f "$root/lib/quadratic/quadratic-sound.so"
 check "the sound module's Qt Multimedia among the dependencies" grep -q 'libqt6multimedia6' <<<"$depends"
