@@ -11,10 +11,12 @@
 # OUTPUT_FOLDER then holds
 #   quadratic.exe            the program, linked statically (it needs only
 #                            Windows' own DLLs);
+#   quadratic.com            its command line, a console program found before
+#                            quadratic.exe by cmd and PowerShell;
 #   quadratic-setup.exe      its installer;
 #   quadratic-portable.zip   the program, its licence and a read-me, to run
 #                            from any folder.
-# Prints the three paths. Nothing in them carries the time or the build
+# Prints the four paths. Nothing in them carries the time or the build
 # path: two builds of the same commit give the same bytes. The files' dates
 # are the release's, in debian/changelog (SOURCE_DATE_EPOCH), unless set in
 # the environment.
@@ -29,6 +31,7 @@ cmake -S . -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQUADRATIC_BUILD_TESTS=OFF -DQUADRATIC_BUILD_BENCH=OFF >&2
 cmake --build "$out/build" --parallel "$(nproc)" >&2
 cp "$out/build/windows/quadratic.exe" "$out/quadratic.exe"
+cp "$out/build/windows/quadratic.com" "$out/quadratic.com"
 
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l debian/changelog -STimestamp)}
 version=$(sed -n 's/^project(quadratic VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -40,11 +43,12 @@ rm -rf "$out/stage"
 mkdir -p "$stage"
 windows_text() { { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$1"; } >"$2"; }
 cp "$out/quadratic.exe" "$stage/quadratic.exe"
+cp "$out/quadratic.com" "$stage/quadratic.com"
 windows_text LICENSE "$stage/LICENSE.txt"
 windows_text windows/setup/README.txt "$stage/README.txt"
 find "$out/stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DPROGRAM="$stage/quadratic.exe" \
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DPROGRAM="$stage/quadratic.exe" -DCONSOLE="$stage/quadratic.com" \
     -DLICENCE="$stage/LICENSE.txt" -DICON="$out/build/windows/quadratic.ico" \
     -DOUTFILE="$out/quadratic-setup.exe" windows/setup/quadratic-setup.nsi >&2
 
@@ -52,8 +56,9 @@ makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DPROGRAM="$stage/quadratic
 # (owners, Unix times), the folder's entries in a fixed order.
 rm -f "$out/quadratic-portable.zip"
 (cd "$out/stage" && TZ=UTC zip -X -q "$out/quadratic-portable.zip" \
-    quadratic/ quadratic/quadratic.exe quadratic/LICENSE.txt quadratic/README.txt)
+    quadratic/ quadratic/quadratic.com quadratic/quadratic.exe quadratic/LICENSE.txt quadratic/README.txt)
 
 echo "$out/quadratic.exe"
+echo "$out/quadratic.com"
 echo "$out/quadratic-setup.exe"
 echo "$out/quadratic-portable.zip"

@@ -134,44 +134,112 @@ bool endsWithSvg(const std::wstring &path)
 
 } // namespace
 
-bool TGraphView::SaveTo(const std::wstring &path, std::string &message) const
+void PaintScene(HDC dc, const graph::Scene &scene, const graph::Palette &palette)
 {
-    const auto failed = [&](const std::string &reason) {
-        message = forms::solution_window::SaveFailedText(win32::Utf8(path), reason);
-        return false;
-    };
-    const std::wstring temporary = path + L".part";
-    const graph::Scene scene = CurrentScene();
-    if (endsWithSvg(path)) {
-        const std::string svg = graph::Svg(scene, graph::PaperPalette());
-        HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
-            return failed(systemMessage(GetLastError()));
-        DWORD written = 0;
-        const BOOL ok = WriteFile(file, svg.data(), static_cast<DWORD>(svg.size()), &written, nullptr);
-        const DWORD error = GetLastError();
-        CloseHandle(file);
-        if (!ok || written != svg.size()) {
-            DeleteFileW(temporary.c_str());
-            return failed(systemMessage(error));
-        }
-    } else {
-        HDC screen = GetDC(nullptr);
-        HBITMAP bitmap = drawn(screen, graph::PaperPalette(), false);
-        ReleaseDC(nullptr, screen);
-        const HRESULT hr = writePng(bitmap, temporary);
-        DeleteObject(bitmap);
-        if (FAILED(hr)) {
-            DeleteFileW(temporary.c_str());
-            return failed(systemMessage(static_cast<DWORD>(hr)));
+    SetBkMode(dc, TRANSPARENT);
+    SelectObject(dc, graphFont());
+    for (const graph::Stroke &s : scene.strokes) {
+        const Selected stroke(dc, pen(graph::InkColour(palette, s.ink), scene.WidthOf(s), s.dashed));
+        const POINT ends[] = { at(s.from), at(s.to) };
+        Polyline(dc, ends, 2);
+    }
+    {
+        const Selected fill(dc, CreateSolidBrush(colour(palette.axis)));
+        const Selected outline(dc, pen(palette.axis, 1));
+        for (const auto &head : scene.arrowHeads) {
+            std::vector<POINT> points;
+            for (const graph::Point &p : head)
+                points.push_back(at(p));
+            Polygon(dc, points.data(), static_cast<int>(points.size()));
         }
     }
-    if (!MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        const DWORD error = GetLastError();
+    if (scene.curve.size() >= 2) {
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, static_cast<int>(scene.plotLeft), static_cast<int>(scene.plotTop),
+                          static_cast<int>(std::ceil(scene.plotRight)), static_cast<int>(std::ceil(scene.plotBottom)));
+        std::vector<POINT> points;
+        for (const graph::Point &p : scene.curve)
+            points.push_back(at(p));
+        const Selected stroke(dc, pen(palette.curve, scene.CurveWidth()));
+        Polyline(dc, points.data(), static_cast<int>(points.size()));
+        RestoreDC(dc, saved);
+    }
+    {
+        const Selected fill(dc, CreateSolidBrush(colour(palette.mark)));
+        const Selected outline(dc, pen(palette.mark, 1));
+        const long r = std::lround(scene.DotRadius());
+        for (const graph::Point &p : scene.dots) {
+            const POINT c = at(p);
+            Ellipse(dc, c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
+        }
+    }
+    for (const graph::Text &t : scene.texts) {
+        const UINT align = t.anchor == graph::Anchor::kStart ? TA_LEFT : t.anchor == graph::Anchor::kMiddle ? TA_CENTER : TA_RIGHT;
+        SetTextAlign(dc, TA_BASELINE | align);
+        SetTextColor(dc, colour(graph::InkColour(palette, t.ink)));
+        const std::wstring text = win32::Wide(t.text);
+        const POINT p = at(t.at);
+        TextOutW(dc, p.x, p.y, text.c_str(), static_cast<int>(text.size()));
+    }
+}
+
+bool WriteFileWhole(const std::wstring &path, const std::string &bytes, std::string &reason)
+{
+    // Written whole to a file beside it, then put in its place: a failure
+    // leaves no half-written file, nor spoils one already there.
+    const std::wstring temporary = path + L".part";
+    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        reason = systemMessage(GetLastError());
+        return false;
+    }
+    DWORD written = 0;
+    const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    if (!ok || written != bytes.size() || !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        reason = systemMessage(ok && written == bytes.size() ? GetLastError() : error);
         DeleteFileW(temporary.c_str());
-        return failed(systemMessage(error));
+        return false;
     }
     return true;
+}
+
+bool WritePng(const graph::Scene &scene, const std::wstring &path, std::string &reason)
+{
+    const std::wstring temporary = path + L".part";
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    const RECT page { 0, 0, std::max(1L, std::lround(scene.width)), std::max(1L, std::lround(scene.height)) };
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, page.right, page.bottom);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    const graph::Palette paper = graph::PaperPalette();
+    HBRUSH background = CreateSolidBrush(colour(paper.background));
+    FillRect(memory, &page, background);
+    DeleteObject(background);
+    PaintScene(memory, scene, paper);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    const HRESULT hr = writePng(bitmap, temporary);
+    DeleteObject(bitmap);
+    if (FAILED(hr) || !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        reason = systemMessage(FAILED(hr) ? static_cast<DWORD>(hr) : GetLastError());
+        DeleteFileW(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool TGraphView::SaveTo(const std::wstring &path, std::string &message) const
+{
+    std::string reason;
+    const graph::Scene scene = CurrentScene();
+    const bool saved = endsWithSvg(path) ? WriteFileWhole(path, graph::Svg(scene, graph::PaperPalette()), reason)
+                                         : WritePng(scene, path, reason);
+    if (!saved)
+        message = forms::solution_window::SaveFailedText(win32::Utf8(path), reason);
+    return saved;
 }
 
 void TGraphView::Create(HWND parent, int id, int announcerId)
@@ -257,20 +325,20 @@ graph::Palette TGraphView::ScreenPalette() const
                                 hex(GetSysColor(COLOR_HIGHLIGHT)));
 }
 
-HBITMAP TGraphView::drawn(HDC like, const graph::Palette &palette, bool onScreen) const
+HBITMAP TGraphView::drawn(HDC like, const graph::Palette &palette) const
 {
     RECT client {};
     GetClientRect(m_window, &client);
     HDC memory = CreateCompatibleDC(like);
     HBITMAP bitmap = CreateCompatibleBitmap(like, std::max(1L, client.right), std::max(1L, client.bottom));
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    paint(memory, client, palette, onScreen);
+    paint(memory, client, palette);
     SelectObject(memory, previous);
     DeleteDC(memory);
     return bitmap;
 }
 
-void TGraphView::paint(HDC dc, const RECT &client, const graph::Palette &palette, bool onScreen) const
+void TGraphView::paint(HDC dc, const RECT &client, const graph::Palette &palette) const
 {
     HBRUSH background = CreateSolidBrush(colour(palette.background));
     FillRect(dc, &client, background);
@@ -285,50 +353,8 @@ void TGraphView::paint(HDC dc, const RECT &client, const graph::Palette &palette
         return;
     }
     const graph::Scene scene = CurrentScene();
-    for (const graph::Stroke &s : scene.strokes) {
-        const Selected stroke(dc, pen(graph::InkColour(palette, s.ink), scene.WidthOf(s), s.dashed));
-        const POINT ends[] = { at(s.from), at(s.to) };
-        Polyline(dc, ends, 2);
-    }
-    {
-        const Selected fill(dc, CreateSolidBrush(colour(palette.axis)));
-        const Selected outline(dc, pen(palette.axis, 1));
-        for (const auto &head : scene.arrowHeads) {
-            std::vector<POINT> points;
-            for (const graph::Point &p : head)
-                points.push_back(at(p));
-            Polygon(dc, points.data(), static_cast<int>(points.size()));
-        }
-    }
-    if (scene.curve.size() >= 2) {
-        const int saved = SaveDC(dc);
-        IntersectClipRect(dc, static_cast<int>(scene.plotLeft), static_cast<int>(scene.plotTop),
-                          static_cast<int>(std::ceil(scene.plotRight)), static_cast<int>(std::ceil(scene.plotBottom)));
-        std::vector<POINT> points;
-        for (const graph::Point &p : scene.curve)
-            points.push_back(at(p));
-        const Selected stroke(dc, pen(palette.curve, scene.CurveWidth()));
-        Polyline(dc, points.data(), static_cast<int>(points.size()));
-        RestoreDC(dc, saved);
-    }
-    {
-        const Selected fill(dc, CreateSolidBrush(colour(palette.mark)));
-        const Selected outline(dc, pen(palette.mark, 1));
-        const long r = std::lround(scene.DotRadius());
-        for (const graph::Point &p : scene.dots) {
-            const POINT c = at(p);
-            Ellipse(dc, c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
-        }
-    }
-    for (const graph::Text &t : scene.texts) {
-        const UINT align = t.anchor == graph::Anchor::kStart ? TA_LEFT : t.anchor == graph::Anchor::kMiddle ? TA_CENTER : TA_RIGHT;
-        SetTextAlign(dc, TA_BASELINE | align);
-        SetTextColor(dc, colour(graph::InkColour(palette, t.ink)));
-        const std::wstring text = win32::Wide(t.text);
-        const POINT p = at(t.at);
-        TextOutW(dc, p.x, p.y, text.c_str(), static_cast<int>(text.size()));
-    }
-    if (m_trace && onScreen) {
+    PaintScene(dc, scene, palette);
+    if (m_trace) {
         const POINT c = at(graph::PixelAt(scene, m_view, m_trace->at));
         const long r = std::lround(7 * scene.scale);
         const Selected ring(dc, pen(palette.text, 2 * scene.scale));
@@ -336,7 +362,7 @@ void TGraphView::paint(HDC dc, const RECT &client, const graph::Palette &palette
         Ellipse(dc, c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
         SelectObject(dc, hollow);
     }
-    if (GetFocus() == m_window && onScreen) {
+    if (GetFocus() == m_window) {
         RECT focus = client;
         InflateRect(&focus, -1, -1);
         SetTextColor(dc, colour(palette.text));
@@ -439,7 +465,7 @@ LRESULT TGraphView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         PAINTSTRUCT ps {};
         HDC dc = BeginPaint(m_window, &ps);
         // Drawn into a bitmap, then copied: no flicker on a resize.
-        HBITMAP bitmap = drawn(dc, ScreenPalette(), true);
+        HBITMAP bitmap = drawn(dc, ScreenPalette());
         HDC memory = CreateCompatibleDC(dc);
         HGDIOBJ previous = SelectObject(memory, bitmap);
         RECT client {};

@@ -64,10 +64,10 @@ public:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    // The graph at the control's size in a new bitmap compatible with like;
-    // on the screen with the trace point and the focus, else (saved) without.
-    HBITMAP drawn(HDC like, const lesson::graph::Palette &palette, bool onScreen) const;
-    void paint(HDC dc, const RECT &client, const lesson::graph::Palette &palette, bool onScreen) const;
+    // The graph at the control's size, with the trace point and the focus,
+    // in a new bitmap compatible with like: painted off the screen whole.
+    HBITMAP drawn(HDC like, const lesson::graph::Palette &palette) const;
+    void paint(HDC dc, const RECT &client, const lesson::graph::Palette &palette) const;
     void show(const lesson::graph::View &view);
     // + and − zoom about the centre, Shift with an arrow pans, 0 goes back
     // to the first view; true when the key was one of them.
@@ -95,3 +95,11 @@ private:
     std::string m_soundMessage;
     TControlAccessible m_accessible;
 };
+
+// Paints a scene in a palette with GDI, as on the screen and into a PNG.
+void PaintScene(HDC dc, const lesson::graph::Scene &scene, const lesson::graph::Palette &palette);
+// The scene on a white page as a PNG file, by WIC; no file left on failure.
+bool WritePng(const lesson::graph::Scene &scene, const std::wstring &path, std::string &reason);
+// A file written whole beside path, then put in its place; on failure
+// none is left and the reason is the system's.
+bool WriteFileWhole(const std::wstring &path, const std::string &bytes, std::string &reason);

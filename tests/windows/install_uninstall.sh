@@ -43,6 +43,10 @@ check "the silent installer's status" "$status" 0
 [[ -f $folder/quadratic.exe ]] && pass "the program is in Program Files (x86)\\Quadratic" \
     || check "the installed program" "$(ls "$WINEPREFIX/drive_c/Program Files (x86)" 2>&1)" "a folder Quadratic"
 [[ -f $folder/LICENSE.txt ]] && pass "the licence beside it" || check "the licence" "missing" "LICENSE.txt"
+# The command line: cmd takes quadratic.com for "quadratic" (.COM before
+# .EXE in PATHEXT), waits for it and shows what it prints.
+check "cmd runs quadratic.com for 'quadratic --solve 1 -3 2'" \
+    "$(cd "$folder" && wine cmd /c 'quadratic --solve 1 -3 2' 2>/dev/null | tr -d '\r' | tail -n1)" "x2 = 2,0000"
 [[ -f $all_users_link ]] && pass "the Start-menu entry is all users'" \
     || check "the Start-menu entry" "$(find "$WINEPREFIX/drive_c" -name '*.lnk' | grep -v /windows/)" "$all_users_link"
 

@@ -25,7 +25,7 @@ stick="$work/Флешка ученика/Мои программы"
 mkdir -p "$stick"
 unzip -q "$zip" -d "$stick"
 check "the zip's files" "$(cd "$stick" && find . -type f | LC_ALL=C sort | paste -sd' ')" \
-    "./quadratic/LICENSE.txt ./quadratic/README.txt ./quadratic/quadratic.exe"
+    "./quadratic/LICENSE.txt ./quadratic/README.txt ./quadratic/quadratic.com ./quadratic/quadratic.exe"
 grep -q 'Установка не нужна' "$stick/quadratic/README.txt" && pass "the read-me is in Russian" \
     || check "the read-me" "$(head -n 3 "$stick/quadratic/README.txt")" "…Установка не нужна…"
 

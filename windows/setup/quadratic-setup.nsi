@@ -6,7 +6,7 @@
 # (x86) on 64-bit Windows, the program being 32-bit), with a Start-menu
 # entry, an uninstaller and an entry in Apps & features; its pages in
 # Russian. scripts/build-windows.sh builds it:
-#   makensis -DVERSION=1.1.0 -DPROGRAM=quadratic.exe -DLICENCE=LICENSE.txt
+#   makensis -DVERSION=1.1.0 -DPROGRAM=quadratic.exe -DCONSOLE=quadratic.com -DLICENCE=LICENSE.txt
 #            -DICON=quadratic.ico -DOUTFILE=quadratic-setup.exe quadratic-setup.nsi
 Unicode true
 SetCompressor /SOLID lzma
@@ -76,6 +76,7 @@ FunctionEnd
 Section "${PRODUCT}"
     SetOutPath "$INSTDIR"
     File "/oname=quadratic.exe" "${PROGRAM}"
+    File "/oname=quadratic.com" "${CONSOLE}"
     File "/oname=LICENSE.txt" "${LICENCE}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "${START_MENU_LINK}" "$INSTDIR\quadratic.exe"
@@ -96,6 +97,7 @@ SectionEnd
 Section "Uninstall"
     Delete "${START_MENU_LINK}"
     Delete "$INSTDIR\quadratic.exe"
+    Delete "$INSTDIR\quadratic.com"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"

@@ -1,0 +1,171 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+// quadratic.com: the command line (cli::Run) as a console program beside
+// the windowed quadratic.exe. cmd and PowerShell find it first for
+// "quadratic --solve 1 -3 2" (.COM comes before .EXE in PATHEXT), wait for
+// it and show what it prints. Output is UTF-8: WriteConsoleW to a console,
+// the bytes themselves to a file or a pipe.
+#include "windows/graph_view.h"
+#include "windows/win32.h"
+
+#include "cli/command_line.h"
+
+#include "solver/extended_arithmetic.h"
+
+#include <objbase.h>
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A stream's bytes through a handle: a console gets UTF-16 (so that
+// Cyrillic shows whatever its code page), anything else the UTF-8 itself.
+class HandleBuffer : public std::streambuf
+{
+public:
+    explicit HandleBuffer(HANDLE handle, bool owned = false) : m_handle(handle), m_owned(owned)
+    {
+        DWORD mode = 0;
+        m_console = GetConsoleMode(handle, &mode) != FALSE;
+        setp(m_out, m_out + sizeof m_out);
+    }
+    ~HandleBuffer() override
+    {
+        sync();
+        if (m_owned)
+            CloseHandle(m_handle);
+    }
+    HandleBuffer(const HandleBuffer &) = delete;
+    HandleBuffer &operator=(const HandleBuffer &) = delete;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!flush())
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            sputc(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return flush() ? 0 : -1; }
+    int_type underflow() override
+    {
+        DWORD read = 0;
+        if (!ReadFile(m_handle, m_in, sizeof m_in, &read, nullptr) || read == 0)
+            return traits_type::eof();
+        setg(m_in, m_in, m_in + read);
+        return traits_type::to_int_type(m_in[0]);
+    }
+
+private:
+    bool flush()
+    {
+        std::string bytes(pbase(), pptr());
+        setp(m_out, m_out + sizeof m_out);
+        if (bytes.empty())
+            return true;
+        // A UTF-8 sequence cut at the buffer's end waits for its rest.
+        std::size_t whole = bytes.size();
+        while (whole > 0 && (static_cast<unsigned char>(bytes[whole - 1]) & 0xC0) == 0x80)
+            --whole;
+        if (whole > 0 && static_cast<unsigned char>(bytes[whole - 1]) >= 0xC0)
+            --whole;
+        else
+            whole = bytes.size();
+        const std::string rest = bytes.substr(whole);
+        bytes.resize(whole);
+        for (char c : rest)
+            sputc(c);
+        if (m_console) {
+            const std::wstring text = win32::Wide(bytes);
+            DWORD written = 0;
+            return WriteConsoleW(m_handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) != FALSE;
+        }
+        DWORD written = 0;
+        return WriteFile(m_handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) != FALSE
+                && written == bytes.size();
+    }
+
+    HANDLE m_handle;
+    bool m_owned, m_console = false;
+    char m_out[1 << 16], m_in[1 << 16];
+};
+
+// A file's reason for failing, in the system's words.
+std::string systemReason(DWORD code)
+{
+    wchar_t *text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                                | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    std::wstring message = length ? std::wstring(text, length) : L"";
+    LocalFree(text);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '
+                                || message.back() == L'.'))
+        message.pop_back();
+    return message.empty() ? "ошибка " + std::to_string(code) : win32::Utf8(message);
+}
+
+// An input file, with its buffer.
+class FileStream : public std::istream
+{
+public:
+    explicit FileStream(HANDLE handle) : std::istream(nullptr), m_buffer(handle, true) { rdbuf(&m_buffer); }
+
+private:
+    HandleBuffer m_buffer;
+};
+
+std::string userSeparator()
+{
+    wchar_t separator[8] {};
+    return GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 0 ? win32::Utf8(separator) : ".";
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t *argv[])
+{
+    solver::SetArithmeticEnvironment();
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); // for WIC's PNG encoder
+    HandleBuffer inBuffer(GetStdHandle(STD_INPUT_HANDLE)), outBuffer(GetStdHandle(STD_OUTPUT_HANDLE)),
+            errBuffer(GetStdHandle(STD_ERROR_HANDLE));
+    std::istream in(&inBuffer);
+    std::ostream out(&outBuffer), err(&errBuffer);
+    cli::Environment environment;
+    environment.separator = userSeparator();
+    environment.language = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? cli::Language::kRussian
+                                                                                   : cli::Language::kEnglish;
+    environment.in = &in;
+    environment.out = &out;
+    environment.err = &err;
+    environment.openInput = [](const std::string &path, std::string &reason) -> std::unique_ptr<std::istream> {
+        HANDLE file = CreateFileW(win32::Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            reason = systemReason(GetLastError());
+            return nullptr;
+        }
+        return std::make_unique<FileStream>(file);
+    };
+    environment.writeFile = [](const std::string &path, const std::string &bytes, std::string &reason) {
+        return WriteFileWhole(win32::Wide(path), bytes, reason);
+    };
+    environment.writePng = [](const lesson::graph::Scene &scene, const std::string &path, std::string &reason) {
+        return WritePng(scene, win32::Wide(path), reason);
+    };
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(win32::Utf8(argv[i]));
+    const int status = cli::Run(arguments, environment);
+    out.flush();
+    err.flush();
+    return status;
+}
