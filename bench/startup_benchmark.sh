@@ -30,7 +30,18 @@ for other in xcalc galculator; do
 done
 echo "== Linux, Qt"
 ./tests/harness/with-x-server.sh ./tests/harness/with-session-bus.sh \
-    "$build/bench/startup_time" "$runs" "${programs[@]}"
+    "$build/bench/startup_time" "$runs" "${programs[@]}" | tee "$build/startup.txt"
+
+# The command line, start to exit, beside the window's start-up measured
+# above (goal: at most half of it).
+median_ms() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+solve_ms=$(for _ in $(seq "$runs"); do
+    start=$(date +%s%N)
+    env -u DISPLAY "$build/ui/quadratic" --solve 1 -3 2 >/dev/null
+    echo $(( ($(date +%s%N) - start) / 1000 ))
+done | median_ms)
+window_ms=$(sed -n 's/^quadratic: mapped after \([0-9.]*\) ms.*/\1/p' "$build/startup.txt")
+awk -v s="$solve_ms" -v w="$window_ms" 'BEGIN { printf "quadratic --solve 1 -3 2: start to exit %.1f ms (%.2f x the window'"'"'s start-up), median of '"$runs"'\n", s / 1000, s / 1000 / w }'
 
 $windows || exit 0
 echo "== Windows, under Wine (its server kept running, as on a desktop where Wine is in use)"
