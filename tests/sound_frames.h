@@ -143,41 +143,67 @@ inline std::vector<std::string> TraceFaults(const lesson::graph::Plan &plan, con
 // The trace's shape as a listener tells it, wherever in the frames it
 // starts and whatever was lost of it: "fall noise rise" for 1, −3, 2 (the
 // pitch falls to the first root, noise while below the axis, then it
-// rises), "noise rise fall noise" for −1, 3, −2. Clicks and the vertex's
-// tone are passed over; a change of pitch counts from 6 % on.
+// rises), "noise rise fall noise" for −1, 3, −2. Each stretch of tone
+// between noises is told by the medians of its thirds, so that a moment a
+// sound server dropped changes no word; clicks, the vertex's tone and
+// frames a dropout took part of (less energy than the tone has) are passed
+// over, as are frames louder than the tone alone (the vertex's tone on
+// it). A change of pitch counts from 3 % on.
 inline std::string TraceShape(const std::vector<Frame> &frames)
 {
-    std::vector<std::string> words;
-    const auto say = [&words](const char *word) {
-        if (words.empty() || words.back() != word)
-            words.emplace_back(word);
+    std::size_t end = 0;
+    while (end < frames.size() && (frames[end].peak >= 0.01 || end == 0))
+        ++end; // the trace's end: the first silence after it began
+    std::vector<double> energies;
+    for (std::size_t i = 0; i < end; ++i)
+        energies.push_back(frames[i].left + frames[i].right);
+    if (energies.empty())
+        return {};
+    std::nth_element(energies.begin(), energies.begin() + static_cast<long>(energies.size() / 2), energies.end());
+    const double typical = energies[energies.size() / 2];
+    const auto median = [](std::vector<double> values) {
+        std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+        return values[values.size() / 2];
     };
-    bool started = false;
-    double reference = 0; // the pitch the next change is measured from
-    for (std::size_t i = 0; i < frames.size(); ++i) {
+    std::string shape;
+    const auto say = [&shape](const char *words) {
+        if (*words)
+            shape += (shape.empty() ? "" : " ") + std::string(words);
+    };
+    std::vector<double> tone; // the pitches of the stretch of tone going on
+    const auto tell = [&] {
+        if (tone.size() >= 3) {
+            const std::size_t third = tone.size() / 3;
+            const double first = median({ tone.begin(), tone.begin() + static_cast<long>(third) });
+            const double middle = median({ tone.begin() + static_cast<long>(third), tone.end() - static_cast<long>(third) });
+            const double last = median({ tone.end() - static_cast<long>(third), tone.end() });
+            const auto above = [](double a, double b) { return a > b * 1.03; };
+            say(above(middle, first) && above(middle, last)   ? "rise fall"
+                : above(first, middle) && above(last, middle) ? "fall rise"
+                : above(last, first)                          ? "rise"
+                : above(first, last)                          ? "fall"
+                                                              : "");
+        }
+        tone.clear();
+    };
+    bool noise = false;
+    for (std::size_t i = 0; i < end; ++i) {
         const Frame &f = frames[i];
-        const bool silent = f.peak < 0.01;
-        if (silent && started)
-            break; // the trace's end
-        started = started || !silent;
-        const bool last = i + 1 == frames.size() || frames[i + 1].peak < 0.01; // partly silence
-        if (silent || last || f.peak > 0.45 || f.pitch > 2000)
-            continue; // before it, its fading end, a click or the vertex's tone
+        const double energy = f.left + f.right;
+        const bool whole = energy > 0.8 * typical && energy < 1.25 * typical && i + 1 < end;
+        if (!whole || f.peak > 0.45 || f.pitch > 2000)
+            continue; // a dropout, the fading end, a click or the vertex's tone
         if (f.roughness > 0.2) {
-            say("noise");
-            reference = 0;
+            tell();
+            if (!noise)
+                say("noise");
+            noise = true;
             continue;
         }
-        if (reference == 0) {
-            reference = f.pitch;
-        } else if (std::abs(f.pitch - reference) > reference * 0.06) {
-            say(f.pitch > reference ? "rise" : "fall");
-            reference = f.pitch;
-        }
+        noise = false;
+        tone.push_back(f.pitch);
     }
-    std::string shape;
-    for (const std::string &word : words)
-        shape += (shape.empty() ? "" : " ") + word;
+    tell();
     return shape;
 }
 

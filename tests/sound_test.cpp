@@ -47,6 +47,7 @@ TEST(Sound, TraceFollowsTheCurveAndPans)
     EXPECT_GT(f[5].pitch, f[25].pitch);  // falling toward the vertex
     EXPECT_LT(f[35].pitch, f[55].pitch); // rising after it
     EXPECT_NEAR(f[30].left, f[30].right, f[30].left * 0.15);
+    EXPECT_EQ(TraceShape(f), "fall rise");
     // The vertex's tone, far above any trace pitch: the frame's crossings jump.
     const std::size_t vertex = FrameAt(plan, *plan.symmetry);
     EXPECT_GT(f[vertex].pitch, 1.5 * f[vertex - 3].pitch);

@@ -10,6 +10,8 @@
 
 #include "windows/unit1.h"
 
+#include "cli/command_line.h"
+
 #include <psapi.h>
 
 #include "solver/decimal_separator.h"
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -256,6 +259,29 @@ TEST_F(Form1Test, GraphSavedAsPngAndSvg)
     EXPECT_NE(text.find("<path"), std::string::npos);
     EXPECT_NE(text.find("(1,5; −0,25)"), std::string::npos);
 
+    // The command line writes the same files for the same equation (the
+    // window at its first size, as here).
+    std::ostringstream out, err;
+    cli::Environment environment;
+    environment.separator = solver::DecimalSeparator();
+    environment.out = &out;
+    environment.err = &err;
+    environment.writeFile = [](const std::string &path, const std::string &bytes, std::string &reason) {
+        return WriteFileWhole(win32::Wide(path), bytes, reason);
+    };
+    environment.writePng = [](const lesson::graph::Scene &scene, const std::string &path, std::string &reason) {
+        return WritePng(scene, win32::Wide(path), reason);
+    };
+    const std::wstring cliPng = folder + L"cli.png", cliSvg = folder + L"cli.svg";
+    ASSERT_EQ(cli::Run({ "--solve", "1", "-3", "2", "--svg", win32::Utf8(cliSvg), "--png", win32::Utf8(cliPng) },
+                       environment),
+              0)
+            << err.str();
+    EXPECT_EQ(bytes(cliSvg), text);
+    EXPECT_EQ(bytes(cliPng), bytes(png));
+    DeleteFileW(cliPng.c_str());
+    DeleteFileW(cliSvg.c_str());
+
     const std::wstring nowhere = folder + L"нет такой папки\\график.png";
     EXPECT_FALSE(graph.SaveTo(nowhere, message));
     const std::string named = "Не удалось сохранить график в файл «" + win32::Utf8(nowhere) + "»: ";
@@ -303,7 +329,10 @@ TEST_F(Form1Test, TraceRecordedAsTheCurve)
         const auto end = std::find_if(frames.begin(), frames.end(), [](const Frame &f) { return f.peak < 0.01; });
         frames.erase(end, frames.end());
         ASSERT_GE(frames.size(), 30u) << equation;
-        EXPECT_EQ(TraceShape(frames), shape) << equation;
+        std::string pitches; // for a failure's report: what was heard, frame by frame
+        for (const Frame &f : frames)
+            pitches += std::to_string(static_cast<int>(f.pitch)) + (f.roughness > 0.2 ? "~ " : " ");
+        EXPECT_EQ(TraceShape(frames), shape) << equation << ", heard (Hz; ~ noise): " << pitches;
         EXPECT_GT(frames[1].left, 2 * frames[1].right) << equation << ": heard on the left first";
         EXPECT_GT(frames[frames.size() - 2].right, 2 * frames[frames.size() - 2].left) << equation << ": on the right at the end";
         from = onset + static_cast<long>(frames.size()) * kFrame;
