@@ -98,21 +98,6 @@ private:
     char m_out[1 << 16], m_in[1 << 16];
 };
 
-// A file's reason for failing, in the system's words.
-std::string systemReason(DWORD code)
-{
-    wchar_t *text = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                                | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    std::wstring message = length ? std::wstring(text, length) : L"";
-    LocalFree(text);
-    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '
-                                || message.back() == L'.'))
-        message.pop_back();
-    return message.empty() ? "ошибка " + std::to_string(code) : win32::Utf8(message);
-}
-
 // An input file, with its buffer.
 class FileStream : public std::istream
 {
@@ -150,7 +135,7 @@ int wmain(int argc, wchar_t *argv[])
         HANDLE file = CreateFileW(win32::Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
-            reason = systemReason(GetLastError());
+            reason = win32::SystemMessage(GetLastError());
             return nullptr;
         }
         return std::make_unique<FileStream>(file);

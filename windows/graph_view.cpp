@@ -80,21 +80,6 @@ HFONT graphFont()
     return win32::FirstInstalledFont({ families[0], families[1] }, 12);
 }
 
-std::string systemMessage(DWORD code)
-{
-    wchar_t *text = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                                | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    std::wstring message = length ? std::wstring(text, length) : L"";
-    LocalFree(text);
-    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
-        message.pop_back();
-    if (message.empty())
-        message = L"ошибка " + std::to_wstring(code);
-    return win32::Utf8(message);
-}
-
 // The bitmap as a PNG file, through WIC's encoder.
 HRESULT writePng(HBITMAP bitmap, const std::wstring &path)
 {
@@ -190,7 +175,7 @@ bool WriteFileWhole(const std::wstring &path, const std::string &bytes, std::str
     const std::wstring temporary = path + L".part";
     HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        reason = systemMessage(GetLastError());
+        reason = win32::SystemMessage(GetLastError());
         return false;
     }
     DWORD written = 0;
@@ -198,7 +183,7 @@ bool WriteFileWhole(const std::wstring &path, const std::string &bytes, std::str
     const DWORD error = GetLastError();
     CloseHandle(file);
     if (!ok || written != bytes.size() || !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        reason = systemMessage(ok && written == bytes.size() ? GetLastError() : error);
+        reason = win32::SystemMessage(ok && written == bytes.size() ? GetLastError() : error);
         DeleteFileW(temporary.c_str());
         return false;
     }
@@ -224,7 +209,7 @@ bool WritePng(const graph::Scene &scene, const std::wstring &path, std::string &
     const HRESULT hr = writePng(bitmap, temporary);
     DeleteObject(bitmap);
     if (FAILED(hr) || !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        reason = systemMessage(FAILED(hr) ? static_cast<DWORD>(hr) : GetLastError());
+        reason = win32::SystemMessage(FAILED(hr) ? static_cast<DWORD>(hr) : GetLastError());
         DeleteFileW(temporary.c_str());
         return false;
     }

@@ -27,6 +27,10 @@ namespace win32 {
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
 
+// The system's message for an error code, in the user's language, without
+// its line end; "ошибка N" when the system has none.
+std::string SystemMessage(DWORD code);
+
 // The designed 96-dpi pixels at the screen's dots per inch (the program is
 // system DPI aware: one scale for all its windows).
 int Scaled(int pixels);

@@ -59,6 +59,11 @@ wait "$batch" || true
 echo "a million lines in $(( ($(date +%s%N) - started) / 1000000 )) ms"
 check "a million rows and the header" "$(wc -l <"$workdir/million.csv")" 1000001
 check "the last row" "$(tail -n1 "$workdir/million.csv")" "1;-3;2;1,0000;Существует 2 корня уравнения!;1,0000;2,0000;"
-check "the memory stays bounded (under 64 MB at its peak)" "$(( peak > 0 && peak < 65536 ))" 1
+# AddressSanitizer's shadow memory and quarantine are not the program's.
+if [[ ${QUADRATIC_SANITIZED:-} == 1 ]]; then
+    pass "the memory not measured under AddressSanitizer"
+else
+    check "the memory stays bounded (under 64 MB at its peak)" "$(( peak > 0 && peak < 65536 ))" 1
+fi
 echo "peak resident memory over a million lines: $peak kB"
 end_of_checks

@@ -703,7 +703,17 @@ void SolutionWindowTest::thousandComputationsWithTheWindowOpen()
             settled = residentKilobytes();
     }
     const long after = residentKilobytes();
-    QVERIFY2(after - settled < 8 * 1024, qPrintable(QString("grew from %1 kB to %2 kB").arg(settled).arg(after)));
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool kMemoryMeasured = false;
+#elif defined(__has_feature)
+    constexpr bool kMemoryMeasured = !__has_feature(address_sanitizer);
+#else
+    constexpr bool kMemoryMeasured = true;
+#endif
+    // AddressSanitizer holds freed memory back on purpose (its quarantine):
+    // there the soak looks for faults, not for growth.
+    if (kMemoryMeasured)
+        QVERIFY2(after - settled < 8 * 1024, qPrintable(QString("grew from %1 kB to %2 kB").arg(settled).arg(after)));
     QVERIFY(window->isVisible());
 }
 
