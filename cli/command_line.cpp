@@ -173,10 +173,9 @@ void tellUsage(const Usage &usage, const Environment &environment)
 }
 
 // The graph of «Решение и график» at the window's first size, as saved there.
-lesson::graph::Scene sceneOf(lesson::LastSolution &last)
+lesson::graph::Scene sceneOf(const lesson::graph::Plan &plan)
 {
     const forms::Rect graph = forms::solution_window::LaidOut(forms::solution_window::kClientSize).graph;
-    const lesson::graph::Plan plan = lesson::graph::PlanOf(last.GraphFacts());
     return lesson::graph::Draw(plan, plan.x, plan.y, graph.width, graph.height, solver::DecimalSeparator());
 }
 
@@ -189,7 +188,7 @@ bool writeGraph(const Options &options, lesson::LastSolution &last, const Enviro
         *environment.err << "Нет графика: уравнение не решено.\n";
         return false;
     }
-    const lesson::graph::Scene scene = sceneOf(last);
+    const lesson::graph::Scene scene = sceneOf(plan);
     bool written = true;
     std::string reason;
     if (options.svg && !environment.writeFile(*options.svg, lesson::graph::Svg(scene, lesson::graph::PaperPalette()), reason)) {

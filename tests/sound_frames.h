@@ -83,6 +83,12 @@ inline std::vector<std::int16_t> ReadRaw(const std::string &path)
     return samples;
 }
 
+// The frame in which the trace passes x, in the plan's first view.
+inline std::size_t FrameAt(const lesson::graph::Plan &plan, double x)
+{
+    return static_cast<std::size_t>((x - plan.x.from) / (plan.x.to - plan.x.from) * 60);
+}
+
 // What is wrong with a trace of the plan's first view, heard frame by
 // frame, one line a fault; none when it is right: the pitch of y where no
 // click or vertex tone sounds, the noise exactly where the curve is below
@@ -126,7 +132,7 @@ inline std::vector<std::string> TraceFaults(const lesson::graph::Plan &plan, con
             continue;
         // Between two frames, or one off in a recording whose start is
         // found from its sound.
-        const auto i = static_cast<std::size_t>((root.at.x - view.x.from) / span * 60);
+        const std::size_t i = FrameAt(plan, root.at.x);
         double peak = 0;
         for (std::size_t j = i > 0 ? i - 1 : 0; j <= std::min<std::size_t>(i + 1, 59); ++j)
             peak = std::max(peak, frames[j].peak);
@@ -205,12 +211,6 @@ inline std::string TraceShape(const std::vector<Frame> &frames)
     }
     tell();
     return shape;
-}
-
-// The frame in which the trace passes x, in the plan's first view.
-inline std::size_t FrameAt(const lesson::graph::Plan &plan, double x)
-{
-    return static_cast<std::size_t>((x - plan.x.from) / (plan.x.to - plan.x.from) * 60);
 }
 
 } // namespace sound_frames

@@ -71,19 +71,13 @@ private:
         setp(m_out, m_out + sizeof m_out);
         if (bytes.empty())
             return true;
-        // A UTF-8 sequence cut at the buffer's end waits for its rest.
-        std::size_t whole = bytes.size();
-        while (whole > 0 && (static_cast<unsigned char>(bytes[whole - 1]) & 0xC0) == 0x80)
-            --whole;
-        if (whole > 0 && static_cast<unsigned char>(bytes[whole - 1]) >= 0xC0)
-            --whole;
-        else
-            whole = bytes.size();
-        const std::string rest = bytes.substr(whole);
-        bytes.resize(whole);
-        for (char c : rest)
-            sputc(c);
+        // A console takes whole characters: a UTF-8 sequence the buffer's
+        // end cut short waits for its rest. (A file or a pipe takes bytes.)
         if (m_console) {
+            const std::size_t cut = incompleteTail(bytes);
+            for (std::size_t i = cut; i < bytes.size(); ++i)
+                sputc(bytes[i]);
+            bytes.resize(cut);
             const std::wstring text = win32::Wide(bytes);
             DWORD written = 0;
             return WriteConsoleW(m_handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) != FALSE;
@@ -91,6 +85,20 @@ private:
         DWORD written = 0;
         return WriteFile(m_handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) != FALSE
                 && written == bytes.size();
+    }
+
+    // Where a UTF-8 sequence begins that the text's end cuts short; the
+    // text's length when none is.
+    static std::size_t incompleteTail(const std::string &text)
+    {
+        std::size_t lead = text.size();
+        while (lead > 0 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80)
+            --lead;
+        if (lead == 0)
+            return text.size();
+        const unsigned char c = static_cast<unsigned char>(text[lead - 1]);
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return text.size() - (lead - 1) < length ? lead - 1 : text.size();
     }
 
     HANDLE m_handle;
