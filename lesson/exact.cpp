@@ -20,11 +20,6 @@ Integer powerOfTen(unsigned power)
     return boost::multiprecision::pow(Integer(10), power);
 }
 
-bool startsWith(std::string_view text, std::size_t at, std::string_view prefix)
-{
-    return !prefix.empty() && text.substr(at, prefix.size()) == prefix;
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -155,58 +150,37 @@ std::string Superscript(long long power)
     return result;
 }
 
+Integer IntegerFromDigits(std::string_view digits)
+{
+    // Eighteen digits at a time: never a string constructor, which takes a
+    // leading 0 for octal and 0x for hexadecimal.
+    constexpr std::size_t kChunk = 18;
+    Integer result = 0;
+    for (std::size_t at = 0; at < digits.size(); at += kChunk) {
+        const std::string_view chunk = digits.substr(at, kChunk);
+        std::uint64_t part = 0;
+        for (char digit : chunk)
+            part = part * 10 + static_cast<std::uint64_t>(digit - '0');
+        result = result * powerOfTen(static_cast<unsigned>(chunk.size())) + part;
+    }
+    return result;
+}
+
+Rational ExactDecimal(const solver::DecimalNumber &number)
+{
+    const Rational magnitude = scaledByTen(Rational(IntegerFromDigits(number.digits)), number.exponent10);
+    return number.negative ? Rational(-magnitude) : magnitude;
+}
+
 ExactReading ReadExactly(std::string_view text, std::string_view separator)
 {
-    std::size_t at = 0;
-    while (at < text.size() && text[at] == ' ')
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-        negative = text[at++] == '-';
-    std::string digits;
-    std::size_t integerDigits = 0;
-    while (at < text.size() && isDigit(text[at])) {
-        digits += text[at++];
-        ++integerDigits;
-    }
-    bool hasSeparator = false;
-    long long fractionDigits = 0;
-    if (startsWith(text, at, separator)) {
-        hasSeparator = true;
-        at += separator.size();
-        while (at < text.size() && isDigit(text[at])) {
-            digits += text[at++];
-            ++fractionDigits;
-        }
-    }
-    if (integerDigits == 0 && !hasSeparator)
+    const std::optional<solver::DecimalNumber> number = solver::ReadDecimalNumber(text, separator);
+    if (!number)
         return {};
-    long long exponent = 0;
-    if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
-        ++at;
-        bool negativeExponent = false;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-            negativeExponent = text[at++] == '-';
-        while (at < text.size() && isDigit(text[at]) && exponent < 500)
-            exponent = exponent * 10 + (text[at++] - '0');
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    while (at < text.size() && text[at] == ' ')
-        ++at;
-    if (at != text.size())
-        return {};
-
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos)
-        return { Reading::kExact, Rational(0) };
-    const std::string significant = digits.substr(first, digits.find_last_not_of('0') - first + 1);
-    const long long power = static_cast<long long>(digits.size() - first) - 1 + exponent - fractionDigits;
-    if (significant.size() > static_cast<std::size_t>(kExactDigits) || power > kExactPowerOfTen
-        || power < -kExactPowerOfTen)
+    if (number->digits.size() > static_cast<std::size_t>(kExactDigits)
+        || number->LeadingPower() > kExactPowerOfTen || number->LeadingPower() < -kExactPowerOfTen)
         return { Reading::kBeyondLimits, Rational(0) };
-    Rational value = scaledByTen(Rational(Integer(digits)), exponent - fractionDigits);
-    return { Reading::kExact, negative ? Rational(-value) : value };
+    return { Reading::kExact, ExactDecimal(*number) };
 }
 
 Rational ExactValue(solver::Extended value)

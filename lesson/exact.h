@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "solver/decimal_text.h"
 #include "solver/extended.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -36,9 +37,17 @@ struct ExactReading
     Rational value;
 };
 
-// A coefficient's text read exactly, by the grammar of
-// solver::ParseCoefficient with this separator:
-//   "0,2" -> 1/5    " -1,5e2 " -> −150    ",25" -> 1/4    "7e" -> 7
+// A decimal digit string as an integer, read in base ten whatever its first
+// digit: "010" -> 10, "0,25"'s digits "025" -> 25.
+Integer IntegerFromDigits(std::string_view digits);
+
+// The exact value of a number as solver::ReadDecimalNumber reads it.
+Rational ExactDecimal(const solver::DecimalNumber &number);
+
+// A coefficient's text read exactly, through solver::ReadDecimalNumber, the
+// reading solver::ParseCoefficient rounds, with this separator:
+//   "0,2" -> 1/5    "0,25" -> 1/4    "0,08" -> 2/25    "010" -> 10
+//   " -1,5e2 " -> −150    ",5" -> 1/2    "5," -> 5    "7e" -> 7
 //   "1e41" -> kBeyondLimits    "1,2,3" -> kInvalid
 ExactReading ReadExactly(std::string_view text, std::string_view separator);
 

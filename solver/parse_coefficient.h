@@ -12,12 +12,9 @@ namespace solver {
 
 // Converts one coefficient field's text (UTF-8, not empty) to an extended value.
 //
-// Grammar, read character by character with the current DecimalSeparator():
-//   blanks* [+|-] digits* [separator digits*] [(E|e) [+|-] digits*] blanks*
-// where a blank is the space character alone and at least one integer digit
-// or the separator must be present. Exponent digits are read only while the
-// exponent read so far is below 500; a digit left unread makes the text
-// invalid. An "E" with no digits means exponent zero.
+// The text is read by ReadDecimalNumber (solver/decimal_text.h) with the
+// current DecimalSeparator(): the one reading of the grammar, which the
+// lesson's exact values share.
 //
 // The value is the digits as one integer scaled by ten to the power
 // (exponent - number of fraction digits), correctly rounded to nearest (ties
