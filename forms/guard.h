@@ -4,13 +4,17 @@
 
 #pragma once
 
+#include "solver/errors.h"
+
 #include <exception>
 #include <type_traits>
 
 namespace forms {
 
-// What escaped a handler that was not an std::exception at all: no code of
-// the program throws one, so it is a fault of the program's, still shown.
+// What escaped a handler that was not one of the solver's own errors: a
+// library's exception (Boost's, the standard library's, Qt's) or none at all.
+// Its own text is in English and means nothing to the user, so it is a
+// fault of the program's, still shown, in the program's words.
 class EUnexpectedError : public std::exception
 {
 public:
@@ -27,13 +31,15 @@ public:
 //   RunGuarded([] { throw solver::EZeroDivide(); }, report)
 //     -> report(EZeroDivide) is called, RunGuarded returns
 //   RunGuarded([] { throw 42; }, report) -> report(EUnexpectedError)
+//   RunGuarded([] { throw std::runtime_error("Unexpected content"); }, report)
+//     -> report(EUnexpectedError)
 //   RunGuarded([] { return true; }, report) -> true
 template<typename Handler, typename Report>
 auto RunGuarded(Handler &&handler, Report &&report) noexcept -> decltype(handler())
 {
     try {
         return handler();
-    } catch (const std::exception &error) {
+    } catch (const solver::ESolverError &error) {
         report(error);
     } catch (...) {
         report(EUnexpectedError());

@@ -10,6 +10,7 @@
 #include "forms/error_text.h"
 
 #include <array>
+#include <exception>
 #include <map>
 
 namespace lesson {
@@ -701,9 +702,14 @@ void LastSolution::explain()
         m_lines = std::vector<Line> { line(std::string(kInvitation)) };
         return;
     }
-    const Explanation explanation = Explain(*m_solution, m_run, m_separator);
-    m_lines = Document(explanation);
-    m_facts = explanation.facts;
+    try {
+        const Explanation explanation = Explain(*m_solution, m_run, m_separator);
+        m_lines = Document(explanation);
+        m_facts = explanation.facts;
+    } catch (const std::exception &) {
+        m_lines = std::vector<Line> { line(std::string(kStepsFailed)) };
+        m_facts = {};
+    }
 }
 
 const std::vector<Line> &LastSolution::Lines()

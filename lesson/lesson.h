@@ -88,6 +88,11 @@ inline constexpr std::string_view kInvitation
 // What «Решение и график» follows: the last run of the compute action that
 // read three coefficients, whether it then succeeded or failed. Both front
 // ends feed it every run and show its lines.
+// Shown in place of the steps when working them out failed in a way the
+// program does not foresee: never the previous equation's steps.
+inline constexpr std::string_view kStepsFailed
+        = "Внутренняя ошибка программы: решение этого уравнения не построено.";
+
 class LastSolution
 {
 public:

@@ -319,8 +319,12 @@ TEST(Forms, GuardReportsWhateverEscapesAHandler)
     bool ranOn = false;
     RunGuarded([] { throw solver::EZeroDivide(); }, report);
     RunGuarded([] { throw 42; }, report); // no std::exception: still shown, never swallowed
+    // A library's English never reaches the error box.
+    RunGuarded([] { throw std::runtime_error("Unexpected content found while parsing character string."); }, report);
+    RunGuarded([] { throw std::bad_alloc(); }, report);
     RunGuarded([&ranOn] { ranOn = true; }, report);
     EXPECT_EQ(reported, (std::vector<std::string> { "Floating point division by zero",
+                                                    "Внутренняя ошибка программы", "Внутренняя ошибка программы",
                                                     "Внутренняя ошибка программы" }));
     EXPECT_TRUE(ranOn);
 
