@@ -35,7 +35,7 @@ test_packages=(
     libmpfr-dev libgmp-dev
     clang libclang-rt-14-dev
     locales
-    xvfb xauth openbox icewm xfwm4 metacity x11-utils x11-xkb-utils xdotool imagemagick libx11-dev
+    xvfb xauth openbox icewm xfwm4 metacity x11-utils x11-xkb-utils xdotool imagemagick libx11-dev fontconfig
     desktop-file-utils appstream dpkg-dev file
     git lintian reuse mandoc man-db groff-base
     dbus dbus-daemon at-spi2-core
