@@ -129,6 +129,10 @@ void TSolutionWindow::layOut()
     place(SaveButton, layout.saveButton);
     place(CopyButton, layout.copyButton);
     place(CloseButton, layout.closeButton);
+    // Every control painted again, and the window between them: moved,
+    // the buttons repaint nothing themselves under Wine, and where they
+    // stood before would keep pieces of another control.
+    RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 // A line over the buttons while there is one.

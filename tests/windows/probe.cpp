@@ -21,6 +21,12 @@
 //   probe accessible TITLE   prints what a screen reader reads of each control
 //                          through oleacc (MSAA):
 //                          "identifier<TAB>role<TAB>name<TAB>access key<TAB>description"
+//   probe controls TITLE   prints "identifier<TAB>left top width height" of each
+//                          shown control, in the window's client area
+//   probe redraw TITLE     has the whole window and every control painted
+//                          again, as after an invalidation of them all
+//   probe selection TITLE ID   prints an edit control's selection and its
+//                          first line in sight: "start end first-line"
 //   probe live-events TITLE SECONDS   listens as a screen reader does and
 //                          prints the identifier of the control each
 //                          live-region event of the window's process is
@@ -119,6 +125,18 @@ BOOL CALLBACK printControl(HWND control, LPARAM)
     return TRUE;
 }
 
+BOOL CALLBACK printPlace(HWND control, LPARAM)
+{
+    if (!IsWindowVisible(control))
+        return TRUE;
+    RECT r {};
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT *>(&r), 2);
+    print(std::to_string(GetDlgCtrlID(control)) + "\t" + std::to_string(r.left) + " " + std::to_string(r.top) + " "
+          + std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top) + "\n");
+    return TRUE;
+}
+
 std::string bstrText(BSTR text)
 {
     std::string result = text ? win32::Utf8(std::wstring(text, SysStringLen(text))) : "";
@@ -191,7 +209,7 @@ HWND taskBarButton(HWND window)
 
 int usage()
 {
-    std::fputs("usage: probe wait|gone|texts|message|rect|client|close|accessible|focus|state|task-button|minimize TITLE | press|default|text|system-command TITLE ID | clipboard TITLE | live-events TITLE SECONDS | set TITLE ID TEXT\n", stderr);
+    std::fputs("usage: probe wait|gone|texts|controls|redraw|message|rect|client|close|accessible|focus|state|task-button|minimize TITLE | press|default|text|selection|system-command TITLE ID | clipboard TITLE | live-events TITLE SECONDS | set TITLE ID TEXT\n", stderr);
     return 2;
 }
 
@@ -252,6 +270,19 @@ int wmain(int argc, wchar_t **argv)
         return 0;
     if (command == L"texts") {
         EnumChildWindows(window, printControl, 0);
+    } else if (command == L"controls") {
+        EnumChildWindows(window, printPlace, 0);
+    } else if (command == L"redraw") {
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    } else if (command == L"selection" && argc == 4) {
+        HWND field = GetDlgItem(window, _wtoi(argv[3]));
+        // The result's two words: pointers of this process mean nothing
+        // in the program's.
+        DWORD_PTR selection = 0, first = 0;
+        SendMessageTimeoutW(field, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &selection);
+        SendMessageTimeoutW(field, EM_GETFIRSTVISIBLELINE, 0, 0, SMTO_ABORTIFHUNG, 5000, &first);
+        print(std::to_string(LOWORD(selection)) + " " + std::to_string(HIWORD(selection)) + " "
+              + std::to_string(first) + "\n");
     } else if (command == L"accessible") {
         CoInitialize(nullptr);
         EnumChildWindows(window, printAccessible, 0);
