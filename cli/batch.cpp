@@ -8,9 +8,10 @@
 
 #include "solver/utf8.h"
 
+#include <algorithm>
+#include <cstring>
 #include <istream>
 #include <ostream>
-#include <streambuf>
 #include <vector>
 
 namespace cli {
@@ -24,24 +25,86 @@ struct Line
     bool tooLong = false;
 };
 
-// False at the end of the input.
-bool readLine(std::streambuf &input, Line &line)
+// The input's lines, read a buffer at a time. Before a read that may wait
+// (a terminal, a pipe), the rows written so far are flushed, so that each
+// line's row appears as soon as it is read.
+class LineReader
 {
-    line.text.clear();
-    line.tooLong = false;
-    int c = input.sbumpc();
-    if (c == std::char_traits<char>::eof())
-        return false;
-    for (; c != std::char_traits<char>::eof() && c != '\n'; c = input.sbumpc()) {
-        if (line.text.size() < kLongestLine)
-            line.text.push_back(static_cast<char>(c));
-        else
-            line.tooLong = true;
+public:
+    LineReader(Input &in, std::ostream &out) : m_in(in), m_out(out), m_buffer(1 << 16) {}
+
+    // False at the end of the input, when reading failed (failure() says
+    // why) or when flushing the rows failed. A line cut short by a failure
+    // is not given.
+    bool next(Line &line)
+    {
+        line.text.clear();
+        line.tooLong = false;
+        if (m_begin == m_end && !fill())
+            return false;
+        for (;;) {
+            const char *begin = m_buffer.data() + m_begin, *end = m_buffer.data() + m_end;
+            const char *newline = static_cast<const char *>(std::memchr(begin, '\n', static_cast<std::size_t>(end - begin)));
+            append(line, begin, newline ? newline : end);
+            if (newline) {
+                m_begin = static_cast<std::size_t>(newline + 1 - m_buffer.data());
+                return finish(line);
+            }
+            m_begin = m_end;
+            if (!fill())
+                return !m_failed && m_out && finish(line);
+        }
     }
-    if (!line.text.empty() && line.text.back() == '\r')
-        line.text.pop_back();
-    return true;
-}
+
+    bool failed() const { return m_failed; }
+    const std::string &failure() const { return m_failure; }
+
+private:
+    // One byte more than the limit is kept: a CR before the LF does not
+    // count against it.
+    static void append(Line &line, const char *begin, const char *end)
+    {
+        const std::size_t room = kLongestLine + 1 - std::min(line.text.size(), kLongestLine + 1);
+        const std::size_t length = static_cast<std::size_t>(end - begin);
+        line.text.append(begin, std::min(room, length));
+        line.tooLong = line.tooLong || length > room;
+    }
+
+    static bool finish(Line &line)
+    {
+        if (!line.tooLong && !line.text.empty() && line.text.back() == '\r')
+            line.text.pop_back();
+        if (line.text.size() > kLongestLine) {
+            line.text.resize(kLongestLine);
+            line.tooLong = true;
+        }
+        return true;
+    }
+
+    // Once the input has ended it is not read again: a terminal would wait
+    // for another Ctrl-D.
+    bool fill()
+    {
+        if (m_ended || (m_in.Interactive() && !m_out.flush()))
+            return false;
+        std::string reason;
+        m_begin = 0;
+        m_end = m_in.Read(m_buffer.data(), m_buffer.size(), reason);
+        m_ended = m_end == 0;
+        if (m_ended && !reason.empty()) {
+            m_failed = true;
+            m_failure = reason;
+        }
+        return !m_ended;
+    }
+
+    Input &m_in;
+    std::ostream &m_out;
+    std::vector<char> m_buffer;
+    std::size_t m_begin = 0, m_end = 0;
+    bool m_ended = false, m_failed = false;
+    std::string m_failure;
+};
 
 bool wellFormed(std::string_view text)
 {
@@ -106,13 +169,14 @@ std::string CsvField(std::string_view text)
     return quoted + '"';
 }
 
-bool SolveBatch(std::istream &in, std::ostream &out)
+BatchResult SolveBatch(Input &in, std::ostream &out)
 {
+    BatchResult result;
     writeRow(out, { "a", "b", "c", "D", "вердикт", "x1", "x2", "ошибка" });
-    bool allSolved = true, first = true;
+    bool first = true;
     Line line;
-    std::streambuf &input = *in.rdbuf();
-    while (readLine(input, line)) {
+    LineReader reader(in, out);
+    while (out && reader.next(line)) {
         if (first && line.text.rfind("\xEF\xBB\xBF", 0) == 0)
             line.text.erase(0, 3);
         first = false;
@@ -121,7 +185,7 @@ bool SolveBatch(std::istream &in, std::ostream &out)
         const std::vector<std::string_view> parts = fields(line.text);
         if (const std::string why = malformed(line, parts.size()); !why.empty()) {
             writeRow(out, { "", "", "", "", "", "", "", why });
-            allSolved = false;
+            result.allSolved = false;
             continue;
         }
         const Outcome outcome = Compute(std::string(parts[0]), std::string(parts[1]), std::string(parts[2]));
@@ -134,10 +198,20 @@ bool SolveBatch(std::istream &in, std::ostream &out)
             row[5] = RootValue(s.firstRootText);
             row[6] = RootValue(s.secondRootText);
         }
-        allSolved = allSolved && outcome.error.empty();
+        result.allSolved = result.allSolved && outcome.error.empty();
         writeRow(out, row);
     }
-    return allSolved;
+    result.readFailed = reader.failed();
+    result.readFailure = reader.failure();
+    result.writeFailed = !out;
+    return result;
+}
+
+bool SolveBatch(std::istream &in, std::ostream &out)
+{
+    StreamInput input(in);
+    const BatchResult result = SolveBatch(input, out);
+    return result.allSolved && !result.readFailed && !result.writeFailed;
 }
 
 } // namespace cli

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "cli/input.h"
+
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -20,7 +22,19 @@ inline constexpr std::size_t kLongestLine = 1 << 20;
 // "a;b;c;D;вердикт;x1;x2;ошибка" rows after a header, RFC 4180 quoting with
 // the semicolon. A row that failed keeps its message in «ошибка» and the
 // run goes on. Numbers are read and written with solver::DecimalSeparator().
-// True when every row was solved.
+// A failed read ends the run after the rows of the lines read whole; a
+// failed write (out going bad) ends it at once.
+struct BatchResult
+{
+    bool allSolved = true; // every row solved
+    bool readFailed = false;
+    std::string readFailure; // the system's reason
+    bool writeFailed = false;
+};
+BatchResult SolveBatch(Input &in, std::ostream &out);
+
+// The same over a standard stream: true when every row was solved and
+// nothing failed.
 bool SolveBatch(std::istream &in, std::ostream &out);
 
 // A CSV field, quoted when it must be:

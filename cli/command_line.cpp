@@ -58,7 +58,7 @@ const char *helpText(Language language)
                "  --                конец параметров\n"
                "\n"
                "Код возврата: 0 — всё решено, 1 — уравнение не решено, 2 — ошибка в\n"
-               "параметрах.\n";
+               "параметрах или при чтении, 4 — ошибка записи.\n";
     return "Usage: quadratic [OPTION]...\n"
            "Solves the quadratic equation ax² + bx + c = 0 as the program's window does:\n"
            "the same texts (in Russian) and digits, in 80-bit arithmetic. Without options\n"
@@ -78,7 +78,7 @@ const char *helpText(Language language)
            "  --                end of the options\n"
            "\n"
            "Exit status: 0 if everything was solved, 1 if an equation was not, 2 for a\n"
-           "usage error.\n";
+           "usage or read error, 4 for a write error.\n";
 }
 
 std::string versionText(Language language)
@@ -234,38 +234,58 @@ int solve(const Options &options, const Environment &environment)
     return outcome.error.empty() && drawn ? kAllSolved : kSomeFailed;
 }
 
+// A message of the program's own on standard error, in the run's language.
+void tell(const Environment &environment, const std::string &russian, const std::string &english)
+{
+    *environment.err << ProgramName() << ": " << (environment.language == Language::kRussian ? russian : english)
+                     << "\n";
+}
+
 int batch(const Options &options, const Environment &environment)
 {
-    if (!options.batchFile || *options.batchFile == "-")
-        return SolveBatch(*environment.in, *environment.out) ? kAllSolved : kSomeFailed;
+    const bool fromStandardInput = !options.batchFile || *options.batchFile == "-";
+    std::unique_ptr<Input> file;
+    if (!fromStandardInput) {
+        std::string reason;
+        file = environment.openInput(*options.batchFile, reason);
+        if (!file) {
+            tell(environment, "не удалось прочитать файл «" + *options.batchFile + "»" + (reason.empty() ? "" : ": " + reason),
+                 "cannot read '" + *options.batchFile + "'" + (reason.empty() ? "" : ": " + reason));
+            return kUsageError;
+        }
+    }
+    const BatchResult result = SolveBatch(fromStandardInput ? *environment.in : *file, *environment.out);
+    if (result.readFailed && !result.writeFailed) {
+        environment.out->flush();
+        if (fromStandardInput)
+            tell(environment, "не удалось дочитать стандартный ввод: " + result.readFailure,
+                 "error reading standard input: " + result.readFailure);
+        else
+            tell(environment, "не удалось дочитать файл «" + *options.batchFile + "»: " + result.readFailure,
+                 "error reading '" + *options.batchFile + "': " + result.readFailure);
+        return kUsageError;
+    }
+    return result.allSolved ? kAllSolved : kSomeFailed;
+}
+
+// What a run printed reached standard output, or it is told, and the run's
+// status is the write error's.
+int finished(int status, const Environment &environment)
+{
     std::string reason;
-    const std::unique_ptr<std::istream> file = environment.openInput(*options.batchFile, reason);
-    if (!file) {
-        *environment.err << ProgramName() << ": не удалось прочитать файл «" << *options.batchFile << "»"
-                         << (reason.empty() ? "" : ": " + reason) << "\n";
-        return kUsageError;
-    }
-    const bool allSolved = SolveBatch(*file, *environment.out);
-    if (file->bad()) {
-        *environment.err << ProgramName() << ": не удалось дочитать файл «" << *options.batchFile << "»\n";
-        return kUsageError;
-    }
-    return allSolved ? kAllSolved : kSomeFailed;
+    bool written = true;
+    if (environment.finishOutput)
+        written = environment.finishOutput(reason);
+    else
+        written = static_cast<bool>(environment.out->flush());
+    if (written)
+        return status;
+    tell(environment, "ошибка записи" + (reason.empty() ? "" : ": " + reason),
+         "write error" + (reason.empty() ? "" : ": " + reason));
+    return kWriteError;
 }
 
-} // namespace
-
-std::string ProgramName()
-{
-    return "quadratic";
-}
-
-Language LanguageOf(const std::string &localeName)
-{
-    return localeName.rfind("ru", 0) == 0 ? Language::kRussian : Language::kEnglish;
-}
-
-int Run(const std::vector<std::string> &arguments, const Environment &environment)
+int act(const std::vector<std::string> &arguments, const Environment &environment)
 {
     Options options;
     if (const std::optional<Usage> usage = parse(arguments, options)) {
@@ -282,6 +302,23 @@ int Run(const std::vector<std::string> &arguments, const Environment &environmen
     }
     solver::SetDecimalSeparator(options.separator ? *options.separator : environment.separator);
     return options.solve ? solve(options, environment) : batch(options, environment);
+}
+
+} // namespace
+
+std::string ProgramName()
+{
+    return "quadratic";
+}
+
+Language LanguageOf(const std::string &localeName)
+{
+    return localeName.rfind("ru", 0) == 0 ? Language::kRussian : Language::kEnglish;
+}
+
+int Run(const std::vector<std::string> &arguments, const Environment &environment)
+{
+    return finished(act(arguments, environment), environment);
 }
 
 } // namespace cli

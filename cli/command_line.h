@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "cli/input.h"
+
 #include "lesson/graph.h"
 
 #include <functional>
@@ -23,6 +25,7 @@ namespace cli {
 inline constexpr int kAllSolved = 0;
 inline constexpr int kSomeFailed = 1;
 inline constexpr int kUsageError = 2;
+inline constexpr int kWriteError = 4; // standard output could not be written
 
 enum class Language { kRussian, kEnglish };
 
@@ -31,11 +34,15 @@ struct Environment
 {
     std::string separator; // the locale's decimal separator, as the window reads it
     Language language = Language::kEnglish; // of --help, --version and usage errors
-    std::istream *in = nullptr; // standard input, for --batch without a file or with -
+    Input *in = nullptr; // standard input, for --batch without a file or with -
     std::ostream *out = nullptr;
     std::ostream *err = nullptr;
     // Opens a file to read for --batch; null with the reason when it cannot.
-    std::function<std::unique_ptr<std::istream>(const std::string &path, std::string &reason)> openInput;
+    std::function<std::unique_ptr<Input>(const std::string &path, std::string &reason)> openInput;
+    // Flushes and closes out at the end: false with the system's reason
+    // when any write to it failed. Unset: out is flushed and its state told
+    // (with no reason to give).
+    std::function<bool(std::string &reason)> finishOutput;
     // Writes a file whole, or leaves none and gives the reason.
     std::function<bool(const std::string &path, const std::string &bytes, std::string &reason)> writeFile;
     // Paints the scene on a white page and writes it as PNG, or gives the reason.
@@ -49,6 +56,7 @@ struct Environment
 //   --solve 1 "" 1            -> "Не задан коэффициент b." on err, 2
 //   --batch file.csv          -> a CSV row for each equation; 0, or 1 when one failed
 //   --help, --version         -> 0
+//   any, out failing          -> "quadratic: ошибка записи: <reason>" on err, 4
 std::string ProgramName();
 int Run(const std::vector<std::string> &arguments, const Environment &environment);
 

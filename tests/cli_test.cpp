@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
+#include <streambuf>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,15 +25,97 @@ using cli::Run;
 
 namespace {
 
+// Bytes given a piece at a time, as a pipe or a disk gives them: `pieces`
+// one read each; after them the end, or a failed read with `reason`. Each
+// read notes what had reached standard output by then.
+class Pieces : public cli::Input
+{
+public:
+    explicit Pieces(std::vector<std::string> pieces, std::string reason = "", bool interactive = false)
+        : m_pieces(std::move(pieces)), m_reason(std::move(reason)), m_interactive(interactive)
+    {
+    }
+    std::size_t Read(char *buffer, std::size_t size, std::string &reason) override
+    {
+        if (m_seen)
+            seenAtReads.push_back(m_seen());
+        if (m_next == m_pieces.size()) {
+            reason = m_reason;
+            return 0;
+        }
+        std::string &piece = m_pieces[m_next];
+        const std::size_t count = std::min(size, piece.size());
+        piece.copy(buffer, count);
+        piece.erase(0, count);
+        if (piece.empty())
+            ++m_next;
+        return count;
+    }
+    bool Interactive() const override { return m_interactive; }
+    void watch(std::function<std::string()> seen) { m_seen = std::move(seen); }
+    std::vector<std::string> seenAtReads;
+
+private:
+    std::vector<std::string> m_pieces;
+    std::size_t m_next = 0;
+    std::string m_reason;
+    bool m_interactive;
+    std::function<std::string()> m_seen;
+};
+
+// Standard output: a buffer delivered on a flush, to a device that takes
+// `room` bytes and fails after them.
+class Device : public std::streambuf
+{
+public:
+    explicit Device(std::size_t room = std::string::npos) : m_room(room) { setp(m_buffer, m_buffer + sizeof m_buffer); }
+    std::string delivered;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (sync() != 0)
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            sputc(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    int sync() override
+    {
+        const std::string bytes(pbase(), pptr());
+        setp(m_buffer, m_buffer + sizeof m_buffer);
+        const std::size_t fits = std::min(bytes.size(), m_room - std::min(m_room, delivered.size()));
+        delivered += bytes.substr(0, fits);
+        return fits == bytes.size() ? 0 : -1;
+    }
+
+private:
+    std::size_t m_room;
+    char m_buffer[4096];
+};
+
+class Output : public std::ostream
+{
+public:
+    explicit Output(std::size_t room) : std::ostream(nullptr), device(room) { rdbuf(&device); }
+    std::string str() const { return device.delivered; }
+    Device device;
+};
+
 // A terminal: the input given, what came out, the files written.
 struct Terminal
 {
-    std::istringstream in;
-    std::ostringstream out, err;
+    std::unique_ptr<cli::Input> in;
+    Output out;
+    std::ostringstream err;
     std::map<std::string, std::string> files; // written ones; read ones are the same map
     std::vector<std::string> pngs;
 
-    explicit Terminal(std::string input = "") : in(std::move(input)) {}
+    explicit Terminal(std::string input = "", std::size_t room = std::string::npos)
+        : in(std::make_unique<Pieces>(std::vector<std::string> { std::move(input) })), out(room)
+    {
+    }
+    Terminal(std::unique_ptr<cli::Input> input, std::size_t room = std::string::npos) : in(std::move(input)), out(room) {}
 
     int run(const std::vector<std::string> &arguments, cli::Language language = cli::Language::kRussian,
             const std::string &separator = ",")
@@ -37,16 +123,24 @@ struct Terminal
         cli::Environment e;
         e.separator = separator;
         e.language = language;
-        e.in = &in;
+        e.in = in.get();
         e.out = &out;
         e.err = &err;
-        e.openInput = [this](const std::string &path, std::string &reason) -> std::unique_ptr<std::istream> {
+        e.openInput = [this](const std::string &path, std::string &reason) -> std::unique_ptr<cli::Input> {
             const auto file = files.find(path);
             if (file == files.end()) {
                 reason = "No such file or directory";
                 return nullptr;
             }
-            return std::make_unique<std::istringstream>(file->second);
+            if (file->first.rfind("/dev/eio", 0) == 0) // a disk that fails after the file's first bytes
+                return std::make_unique<Pieces>(std::vector<std::string> { file->second }, "Input/output error");
+            return std::make_unique<Pieces>(std::vector<std::string> { file->second });
+        };
+        e.finishOutput = [this](std::string &reason) {
+            if (out.flush())
+                return true;
+            reason = "No space left on device";
+            return false;
         };
         e.writeFile = [this](const std::string &path, const std::string &bytes, std::string &reason) {
             if (path.rfind("/nope/", 0) == 0) {
@@ -245,4 +339,111 @@ TEST(CommandLine, CsvFieldQuotesOnlyWhatMust)
     EXPECT_EQ(cli::CsvField("a;b"), "\"a;b\"");
     EXPECT_EQ(cli::CsvField("say \"x\""), "\"say \"\"x\"\"\"");
     EXPECT_EQ(cli::CsvField("two\nlines"), "\"two\nlines\"");
+}
+
+// What a script sees when reading or writing fails: one message naming the
+// file and the reason, its own status, and the rows before it whole.
+TEST(CommandLine, ReadAndWriteFaults)
+{
+    const std::string header = "a;b;c;D;вердикт;x1;x2;ошибка\n";
+    const std::string row = "1;-3;2;1,0000;Существует 2 корня уравнения!;1,0000;2,0000;\n";
+    struct Case
+    {
+        const char *what;
+        std::vector<std::string> arguments;
+        std::vector<std::string> input; // pieces of standard input
+        const char *readReason; // after the pieces; "" for their end
+        std::size_t room; // bytes standard output takes
+        cli::Language language;
+        int status;
+        std::string out, err;
+    };
+    const std::size_t all = std::string::npos;
+    const auto ru = cli::Language::kRussian, en = cli::Language::kEnglish;
+    // clang-format off
+    const Case cases[] = {
+        { "standard input a folder", { "--batch" }, {}, "Это каталог", all, ru, 2, header,
+          "quadratic: не удалось дочитать стандартный ввод: Это каталог\n" },
+        { "standard input closed", { "--batch", "-" }, {}, "Bad file descriptor", all, en, 2, header,
+          "quadratic: error reading standard input: Bad file descriptor\n" },
+        { "a failure mid-line: the line cut short gives no row", { "--batch" }, { "1;-3;2\n1;", "-3;2\n1;2" },
+          "Input/output error", all, ru, 2, header + row + row,
+          "quadratic: не удалось дочитать стандартный ввод: Input/output error\n" },
+        { "a file failing after its first bytes", { "--batch", "/dev/eio.csv" }, {}, "", all, ru, 2, header + row,
+          "quadratic: не удалось дочитать файл «/dev/eio.csv»: Input/output error\n" },
+        { "the same in English", { "--batch", "/dev/eio.csv" }, {}, "", all, en, 2, header + row,
+          "quadratic: error reading '/dev/eio.csv': Input/output error\n" },
+        { "--help to a full disk", { "--help" }, {}, "", 0, ru, cli::kWriteError, "",
+          "quadratic: ошибка записи: No space left on device\n" },
+        { "--version, in English", { "--version" }, {}, "", 10, en, cli::kWriteError, "quadratic ",
+          "quadratic: write error: No space left on device\n" },
+        { "--solve", { "--solve", "1", "-3", "2" }, {}, "", 0, ru, cli::kWriteError, "",
+          "quadratic: ошибка записи: No space left on device\n" },
+        { "--solve that failed: the write error's status", { "--solve", "0", "1", "1" }, {}, "", 0, ru, cli::kWriteError, "",
+          "Floating point division by zero.\nquadratic: ошибка записи: No space left on device\n" },
+        { "--batch", { "--batch" }, { "1;-3;2\n" }, "", 5, ru, cli::kWriteError, "a;b;c",
+          "quadratic: ошибка записи: No space left on device\n" },
+        { "a read and a write failing: both told, the write's status", { "--batch" }, { "1;-3;2\n" }, "Input/output error", 5, ru,
+          cli::kWriteError, "a;b;c", "quadratic: не удалось дочитать стандартный ввод: Input/output error\n"
+                                     "quadratic: ошибка записи: No space left on device\n" },
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        Terminal t(std::make_unique<Pieces>(c.input, c.readReason), c.room);
+        t.files["/dev/eio.csv"] = "1;-3;2\n1;";
+        EXPECT_EQ(t.run(c.arguments, c.language), c.status) << c.what;
+        EXPECT_EQ(t.out.str(), c.out) << c.what;
+        EXPECT_EQ(t.err.str(), c.err) << c.what;
+    }
+}
+
+// --batch stops at the first failed write: a million lines to a full disk
+// are not all computed.
+TEST(CommandLine, BatchStopsAtTheFirstFailedWrite)
+{
+    auto lines = std::make_unique<Pieces>(std::vector<std::string>(1000000, "1;-3;2\n"));
+    Pieces &input = *lines;
+    input.watch([] { return std::string(); });
+    Terminal t(std::move(lines), 1000);
+    EXPECT_EQ(t.run({ "--batch" }), cli::kWriteError);
+    EXPECT_LT(input.seenAtReads.size(), 1000u);
+}
+
+// A row as soon as its line is read from a terminal or a pipe; a regular
+// file's rows are written a buffer at a time.
+TEST(CommandLine, BatchAnswersEachLineOfATerminal)
+{
+    const std::string header = "a;b;c;D;вердикт;x1;x2;ошибка\n";
+    const std::string first = "1;-3;2;1,0000;Существует 2 корня уравнения!;1,0000;2,0000;\n";
+    const std::string second = "1;2;1;0,0000;Уравнение имеет 1 кратный корень!;-1,0000;;\n";
+    for (const bool interactive : { true, false }) {
+        auto typed = std::make_unique<Pieces>(std::vector<std::string> { "1;-3;2\n", "# a comment\n", "1;2;1\n" }, "",
+                                              interactive);
+        Pieces &input = *typed;
+        Terminal t(std::move(typed));
+        input.watch([&t] { return t.out.str(); });
+        EXPECT_EQ(t.run({ "--batch" }), 0);
+        const std::vector<std::string> expected = interactive
+                ? std::vector<std::string> { header, header + first, header + first, header + first + second }
+                : std::vector<std::string> { "", "", "", "" };
+        EXPECT_EQ(input.seenAtReads, expected) << interactive;
+        EXPECT_EQ(t.out.str(), header + first + second);
+    }
+}
+
+// However the input comes in pieces (a pipe's, a terminal's lines), the
+// same rows: lines, CR LF, UTF-8 and the byte-order mark cut anywhere.
+TEST(CommandLine, BatchTheSameWhateverThePieces)
+{
+    const std::string sheet = "\xEF\xBB\xBF" "1;-3;2\r\n\n# 7А\n1;2;1\r\n1;ж;1\n1;2\n2;0;-8";
+    Terminal whole(sheet);
+    ASSERT_EQ(whole.run({ "--batch" }), 1);
+    for (std::size_t size = 1; size <= 7; ++size) {
+        std::vector<std::string> pieces;
+        for (std::size_t i = 0; i < sheet.size(); i += size)
+            pieces.push_back(sheet.substr(i, size));
+        Terminal t(std::make_unique<Pieces>(pieces, "", size % 2 == 0));
+        EXPECT_EQ(t.run({ "--batch" }), 1);
+        EXPECT_EQ(t.out.str(), whole.out.str()) << size;
+    }
 }

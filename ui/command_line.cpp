@@ -8,6 +8,7 @@
 #include "ui/graph_view.h"
 
 #include "cli/command_line.h"
+#include "cli/posix_io.h"
 
 #include "solver/extended_arithmetic.h"
 
@@ -17,14 +18,11 @@
 #include <QPainter>
 #include <QSaveFile>
 
-#include <cerrno>
 #include <clocale>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,22 +81,6 @@ bool writePng(std::unique_ptr<QGuiApplication> &application, const lesson::graph
     return true;
 }
 
-std::unique_ptr<std::istream> openInput(const std::string &path, std::string &reason)
-{
-    // A folder opens as a file here, and reads as nothing.
-    struct stat status {};
-    if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-        reason = std::strerror(EISDIR);
-        return nullptr;
-    }
-    auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
-    if (!file->is_open()) {
-        reason = std::strerror(errno);
-        return nullptr;
-    }
-    return file;
-}
-
 } // namespace
 
 int RunCommandLine(int argc, char *argv[])
@@ -115,16 +97,26 @@ int RunCommandLine(int argc, char *argv[])
     cli::Environment environment;
     environment.separator = UserDecimalPoint().toStdString();
     environment.language = cli::LanguageOf(localeName());
-    environment.in = &std::cin;
-    environment.out = &std::cout;
+    const cli::Language language = environment.language;
+    // Standard input and output by their descriptors: a failed read or
+    // write is told with its reason, and never throws.
+    cli::posix::DescriptorInput in(STDIN_FILENO, language);
+    cli::posix::DescriptorOutput outBuffer(STDOUT_FILENO, language);
+    std::ostream out(&outBuffer);
+    environment.in = &in;
+    environment.out = &out;
     environment.err = &std::cerr;
-    environment.openInput = openInput;
+    environment.openInput = [language](const std::string &path, std::string &reason) {
+        return cli::posix::OpenInput(path, language, reason);
+    };
+    environment.finishOutput = [&outBuffer, &out](std::string &reason) {
+        out.flush();
+        return outBuffer.Finish(reason);
+    };
     environment.writeFile = writeFile;
     std::unique_ptr<QGuiApplication> painting;
     environment.writePng = [&painting](const lesson::graph::Scene &scene, const std::string &path, std::string &reason) {
         return writePng(painting, scene, path, reason);
     };
-    const int status = cli::Run(std::vector<std::string>(argv + 1, argv + argc), environment);
-    std::cout.flush();
-    return std::cout.good() ? status : cli::kSomeFailed;
+    return cli::Run(std::vector<std::string>(argv + 1, argv + argc), environment);
 }

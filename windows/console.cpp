@@ -16,7 +16,6 @@
 
 #include <objbase.h>
 
-#include <istream>
 #include <memory>
 #include <ostream>
 #include <streambuf>
@@ -27,23 +26,28 @@ namespace {
 
 // A stream's bytes through a handle: a console gets UTF-16 (so that
 // Cyrillic shows whatever its code page), anything else the UTF-8 itself.
+// The first failed write is kept, and nothing is written after it.
 class HandleBuffer : public std::streambuf
 {
 public:
-    explicit HandleBuffer(HANDLE handle, bool owned = false) : m_handle(handle), m_owned(owned)
+    explicit HandleBuffer(HANDLE handle) : m_handle(handle)
     {
         DWORD mode = 0;
         m_console = GetConsoleMode(handle, &mode) != FALSE;
         setp(m_out, m_out + sizeof m_out);
     }
-    ~HandleBuffer() override
-    {
-        sync();
-        if (m_owned)
-            CloseHandle(m_handle);
-    }
+    ~HandleBuffer() override { sync(); }
     HandleBuffer(const HandleBuffer &) = delete;
     HandleBuffer &operator=(const HandleBuffer &) = delete;
+
+    // Flushes: false with the system's reason when a byte was lost.
+    bool Finish(std::string &reason)
+    {
+        flush();
+        if (m_error != ERROR_SUCCESS)
+            reason = win32::SystemMessage(m_error);
+        return m_error == ERROR_SUCCESS;
+    }
 
 protected:
     int_type overflow(int_type c) override
@@ -55,22 +59,23 @@ protected:
         return traits_type::not_eof(c);
     }
     int sync() override { return flush() ? 0 : -1; }
-    int_type underflow() override
-    {
-        DWORD read = 0;
-        if (!ReadFile(m_handle, m_in, sizeof m_in, &read, nullptr) || read == 0)
-            return traits_type::eof();
-        setg(m_in, m_in, m_in + read);
-        return traits_type::to_int_type(m_in[0]);
-    }
 
 private:
     bool flush()
     {
         std::string bytes(pbase(), pptr());
         setp(m_out, m_out + sizeof m_out);
+        if (m_error != ERROR_SUCCESS)
+            return false;
         if (bytes.empty())
             return true;
+        if (!write(bytes))
+            m_error = GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_WRITE_FAULT;
+        return m_error == ERROR_SUCCESS;
+    }
+
+    bool write(std::string &bytes)
+    {
         // A console takes whole characters: a UTF-8 sequence the buffer's
         // end cut short waits for its rest. (A file or a pipe takes bytes.)
         if (m_console) {
@@ -102,18 +107,43 @@ private:
     }
 
     HANDLE m_handle;
-    bool m_owned, m_console = false;
-    char m_out[1 << 16], m_in[1 << 16];
+    bool m_console = false;
+    DWORD m_error = ERROR_SUCCESS;
+    char m_out[1 << 16];
 };
 
-// An input file, with its buffer.
-class FileStream : public std::istream
+// Standard input or a file, read without exceptions; a pipe's writer
+// closing it is its end. Interactive unless it is a file on a disk.
+class HandleInput : public cli::Input
 {
 public:
-    explicit FileStream(HANDLE handle) : std::istream(nullptr), m_buffer(handle, true) { rdbuf(&m_buffer); }
+    explicit HandleInput(HANDLE handle, bool owned = false)
+        : m_handle(handle), m_owned(owned), m_interactive(GetFileType(handle) != FILE_TYPE_DISK)
+    {
+    }
+    ~HandleInput() override
+    {
+        if (m_owned)
+            CloseHandle(m_handle);
+    }
+    HandleInput(const HandleInput &) = delete;
+    HandleInput &operator=(const HandleInput &) = delete;
+
+    std::size_t Read(char *buffer, std::size_t size, std::string &reason) override
+    {
+        DWORD read = 0;
+        if (ReadFile(m_handle, buffer, static_cast<DWORD>(size), &read, nullptr))
+            return read;
+        const DWORD error = GetLastError();
+        if (error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF)
+            reason = win32::SystemMessage(error);
+        return 0;
+    }
+    bool Interactive() const override { return m_interactive; }
 
 private:
-    HandleBuffer m_buffer;
+    HANDLE m_handle;
+    bool m_owned, m_interactive;
 };
 
 std::string userSeparator()
@@ -128,9 +158,8 @@ int wmain(int argc, wchar_t *argv[])
 {
     solver::SetArithmeticEnvironment();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); // for WIC's PNG encoder
-    HandleBuffer inBuffer(GetStdHandle(STD_INPUT_HANDLE)), outBuffer(GetStdHandle(STD_OUTPUT_HANDLE)),
-            errBuffer(GetStdHandle(STD_ERROR_HANDLE));
-    std::istream in(&inBuffer);
+    HandleInput in(GetStdHandle(STD_INPUT_HANDLE));
+    HandleBuffer outBuffer(GetStdHandle(STD_OUTPUT_HANDLE)), errBuffer(GetStdHandle(STD_ERROR_HANDLE));
     std::ostream out(&outBuffer), err(&errBuffer);
     cli::Environment environment;
     environment.separator = userSeparator();
@@ -139,14 +168,18 @@ int wmain(int argc, wchar_t *argv[])
     environment.in = &in;
     environment.out = &out;
     environment.err = &err;
-    environment.openInput = [](const std::string &path, std::string &reason) -> std::unique_ptr<std::istream> {
+    environment.openInput = [](const std::string &path, std::string &reason) -> std::unique_ptr<cli::Input> {
         HANDLE file = CreateFileW(win32::Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
             reason = win32::SystemMessage(GetLastError());
             return nullptr;
         }
-        return std::make_unique<FileStream>(file);
+        return std::make_unique<HandleInput>(file, true);
+    };
+    environment.finishOutput = [&out, &outBuffer](std::string &reason) {
+        out.flush();
+        return outBuffer.Finish(reason);
     };
     environment.writeFile = [](const std::string &path, const std::string &bytes, std::string &reason) {
         return WriteFileWhole(win32::Wide(path), bytes, reason);
@@ -158,7 +191,6 @@ int wmain(int argc, wchar_t *argv[])
     for (int i = 1; i < argc; ++i)
         arguments.push_back(win32::Utf8(argv[i]));
     const int status = cli::Run(arguments, environment);
-    out.flush();
     err.flush();
     return status;
 }

@@ -42,6 +42,44 @@ check "--help in English" "$(env -u DISPLAY LANG=C LC_ALL=C "$program" --help | 
 check "--version" "$(q --version | head -n1)" "quadratic (Квадратное уравнение) $(sed -n 's/^project(quadratic VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")"
 check "a usage error: status 2" "$(status q --frobnicate)" 2
 
+# Read and write faults: a message naming the file and the reason, a status
+# of their own, never an abort.
+fault() { set +e; "$@" 2>&1 >/dev/null; echo "status $?"; set -e; }
+check "--batch reading a folder" "$(fault q --batch </tmp)" \
+    $'quadratic: не удалось дочитать стандартный ввод: Это каталог\nstatus 2'
+check "--batch with standard input closed" "$(fault q --batch <&-)" \
+    $'quadratic: не удалось дочитать стандартный ввод: Неправильный дескриптор файла\nstatus 2'
+check "--batch FILE, a folder" "$(fault q --batch /tmp)" $'quadratic: не удалось прочитать файл «/tmp»: Это каталог\nstatus 2'
+check "a missing file in English" "$(fault env LC_ALL=C "$program" --batch "$workdir/none.csv")" \
+    "quadratic: cannot read '$workdir/none.csv': No such file or directory"$'\nstatus 2'
+full() { set +e; "$@" >/dev/full 2>"$workdir/err"; echo "status $?"; set -e; cat "$workdir/err"; }
+check "--help to a full disk" "$(full q --help)" $'status 4\nquadratic: ошибка записи: На устройстве не осталось свободного места'
+check "--version to a full disk, in English" "$(full env LC_ALL=C "$program" --version)" \
+    $'status 4\nquadratic: write error: No space left on device'
+check "--solve to a closed standard output" "$(set +e; q --solve 1 -3 2 2>&1 >&-; echo "status $?")" \
+    $'quadratic: ошибка записи: Неправильный дескриптор файла\nstatus 4'
+# --batch stops at the first failed write: most of the file is left unread
+# for the next reader of the same descriptor.
+yes "1;-3;2" | head -n 100000 >"$workdir/lines.csv" || true
+left=$( { q --batch >/dev/full 2>/dev/null || true; wc -l; } <"$workdir/lines.csv")
+check "--batch to a full disk stops at once (over 90 % left unread)" "$(( left > 90000 ))" 1
+
+# A row as soon as its line is read, through a pipe held open: the script
+# waits for each row (5 s at most), and only then sends the next line.
+coproc batch_pipe { env -u DISPLAY -u WAYLAND_DISPLAY LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$program" --batch; }
+rows=()
+for line in '1;-3;2' '1;2;1'; do
+    echo "$line" >&"${batch_pipe[1]}"
+    [[ ${#rows[@]} -gt 0 ]] || read -r -t 5 header <&"${batch_pipe[0]}" || true
+    row=timeout
+    read -r -t 5 row <&"${batch_pipe[0]}" || true
+    rows+=("$row")
+done
+exec {batch_pipe[1]}>&-
+wait "$batch_pipe_PID" || true
+check "a row for each line through a pipe, at once" "$(printf '%s\n' "${rows[@]}")" \
+    $'1;-3;2;1,0000;Существует 2 корня уравнения!;1,0000;2,0000;\n1;2;1;0,0000;Уравнение имеет 1 кратный корень!;-1,0000;;'
+
 # A million lines through a pipe: every row out, and the memory as for a
 # few, read while the pipe is held open after the last line (the writer
 # blocks until the program has read all but a pipe's buffer of them).
