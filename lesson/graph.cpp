@@ -209,6 +209,36 @@ std::string describedLine(const Facts &facts)
             + ", ось y в точке " + facts.cText;
 }
 
+Rational powerOfTen(long long power)
+{
+    const Rational ten = boost::multiprecision::pow(Integer(10), static_cast<unsigned>(std::llabs(power)));
+    return power < 0 ? Rational(1) / ten : ten;
+}
+
+Rational valueAt(const Facts &facts, const Rational &x)
+{
+    return (facts.a * x + facts.b) * x + facts.c;
+}
+
+// Whether the first view reaches down (or up) to y = 0, so that a parabola
+// with no roots is seen not to reach the x axis. It gives that up only when
+// the curve's own rise across the view is below 10⁻¹⁰ of its distance from
+// the axis: with the axis in view, such a curve would be a flat line.
+bool showsTheXAxis(const Facts &facts)
+{
+    if (!facts.roots.empty() || facts.c == 0)
+        return true;
+    Rational nearest = abs(facts.c), rise = 0;
+    if (facts.x0) {
+        nearest = std::min<Rational>(nearest, abs(facts.y0->value));
+        // The view spans the vertex to its mirror of (0; c), or ±1 about it.
+        const Rational halfWidth = std::max<Rational>(abs(facts.x0->value), Rational(1));
+        rise = abs(facts.a) * halfWidth * halfWidth;
+    }
+    // A level line (rise 0) is given a view of its own size anyway.
+    return nearest == 0 || rise == 0 || rise * Rational(10000000000) >= nearest;
+}
+
 } // namespace
 
 Plan PlanOf(const Facts &facts)
@@ -219,6 +249,8 @@ Plan PlanOf(const Facts &facts)
     plan.line = facts.a == 0;
     const Decimal zero;
     std::vector<Decimal> xs { zero }, ys { ToDecimal(facts.c) };
+    if (showsTheXAxis(facts))
+        ys.push_back(zero);
     for (const Facts::Value &root : facts.roots) {
         xs.push_back(ToDecimal(root.value));
         ys.push_back(zero);
@@ -231,6 +263,11 @@ Plan PlanOf(const Facts &facts)
         xs.push_back(ToDecimal(2 * facts.x0->value));
     }
     plan.x = FitAxis(xs);
+    // A curve that never meets the axis is shown up to the view's sides, so
+    // that the gap between it and the axis is seen beside its bowl.
+    if (facts.roots.empty())
+        for (double end : { plan.x.from, plan.x.to })
+            ys.push_back(ToDecimal(valueAt(facts, Rational(end) * powerOfTen(plan.x.power))));
     plan.y = FitAxis(ys);
     plan.curve = InUnits(ToDecimal(facts.a), ToDecimal(facts.b), ToDecimal(facts.c), plan.x, plan.y);
     for (const Facts::Value &root : facts.roots)
@@ -331,11 +368,39 @@ double crossing(const Axis &other)
     return std::clamp(0.0, other.from, other.to);
 }
 
+// Whether an axis's zero, where the other axis lies, is in view.
+bool inView(const Axis &axis)
+{
+    return axis.from <= 0 && axis.to >= 0;
+}
+
 std::vector<Point> arrowHead(const Point &tip, double dx, double dy, double scale)
 {
     const double length = 9 * scale, half = 4 * scale;
     const Point back { tip.x - dx * length, tip.y - dy * length };
     return { tip, { back.x - dy * half, back.y + dx * half }, { back.x + dy * half, back.y - dx * half } };
+}
+
+// The marks in view, one for each dot: marks that fall on one point (the
+// vertex and (0; c) when b = 0, a root and (0; 0) when c = 0) are drawn
+// once, named by their coordinates.
+std::vector<Mark> shownMarks(const Plan &plan, const Mapping &map, const Axis &x, const Axis &y, double apart)
+{
+    std::vector<Mark> shown;
+    for (const Mark &mark : plan.marks) {
+        if (mark.at.x < x.from || mark.at.x > x.to || mark.at.y < y.from || mark.at.y > y.to)
+            continue;
+        const Point at = map.At(mark.at);
+        const auto same = std::find_if(shown.begin(), shown.end(), [&](const Mark &other) {
+            const Point there = map.At(other.at);
+            return std::abs(there.x - at.x) < apart && std::abs(there.y - at.y) < apart;
+        });
+        if (same == shown.end())
+            shown.push_back(mark);
+        else if (mark.kind != Mark::Kind::kRoot && same->kind == Mark::Kind::kRoot)
+            *same = mark;
+    }
+    return shown;
 }
 
 } // namespace
@@ -365,14 +430,39 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
     for (double t : yTicks)
         scene.strokes.push_back({ { scene.plotLeft, map.Y(t) }, { scene.plotRight, map.Y(t) }, Ink::kGrid });
 
+    // The tick labels run along an axis, or along the edge nearer to it.
     const double xAxisY = map.Y(crossing(y)), yAxisX = map.X(crossing(x));
-    scene.strokes.push_back({ { scene.plotLeft, xAxisY }, { scene.plotRight, xAxisY }, Ink::kAxis });
-    scene.strokes.push_back({ { yAxisX, scene.plotBottom }, { yAxisX, scene.plotTop }, Ink::kAxis });
     const double u = scale; // a pixel at 100 %
-    scene.arrowHeads.push_back(arrowHead({ scene.plotRight, xAxisY }, 1, 0, u));
-    scene.arrowHeads.push_back(arrowHead({ yAxisX, scene.plotTop }, 0, -1, u));
-    scene.texts.push_back({ { scene.plotRight - 2 * u, xAxisY - 6 * u }, "x", Anchor::kEnd });
-    scene.texts.push_back({ { yAxisX + 6 * u, scene.plotTop + 10 * u }, "y", Anchor::kStart });
+    const double lineHeight = 15 * u;
+    const auto note = [&](const AxisNote &text, Point at, Anchor anchor, bool upwards) {
+        const double second = upwards ? -lineHeight : lineHeight;
+        scene.texts.push_back({ at, std::string(upwards ? text.where : text.meaning), anchor });
+        scene.texts.push_back({ { at.x, at.y + second }, std::string(upwards ? text.meaning : text.where), anchor });
+    };
+    if (inView(y)) {
+        scene.strokes.push_back({ { scene.plotLeft, xAxisY }, { scene.plotRight, xAxisY }, Ink::kAxis });
+        scene.arrowHeads.push_back(arrowHead({ scene.plotRight, xAxisY }, 1, 0, u));
+        scene.texts.push_back({ { scene.plotRight - 2 * u, xAxisY - 6 * u }, "x", Anchor::kEnd });
+    } else {
+        const bool below = y.from > 0;
+        const bool atLeft = yAxisX > (scene.plotLeft + scene.plotRight) / 2;
+        note(below ? kXAxisBelow : kXAxisAbove,
+             { atLeft ? scene.plotLeft + 6 * u : scene.plotRight - 6 * u,
+               below ? scene.plotBottom - 6 * u : scene.plotTop + 28 * u },
+             atLeft ? Anchor::kStart : Anchor::kEnd, below);
+    }
+    if (inView(x)) {
+        scene.strokes.push_back({ { yAxisX, scene.plotBottom }, { yAxisX, scene.plotTop }, Ink::kAxis });
+        scene.arrowHeads.push_back(arrowHead({ yAxisX, scene.plotTop }, 0, -1, u));
+        scene.texts.push_back({ { yAxisX + 6 * u, scene.plotTop + 10 * u }, "y", Anchor::kStart });
+    } else {
+        const bool left = x.from > 0;
+        const bool atTop = xAxisY > (scene.plotTop + scene.plotBottom) / 2;
+        note(left ? kYAxisLeft : kYAxisRight,
+             { left ? scene.plotLeft + 6 * u : scene.plotRight - 6 * u,
+               atTop ? scene.plotTop + 16 * u : scene.plotBottom - 6 * u - lineHeight },
+             left ? Anchor::kStart : Anchor::kEnd, false);
+    }
     for (double t : xTicks)
         if (t != 0 || crossing(x) != 0)
             scene.texts.push_back({ { map.X(t), xAxisY + 14 * u }, TickLabel(t, xStep, separator), Anchor::kMiddle });
@@ -389,9 +479,7 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
                                   Ink::kSymmetry, true });
     for (const Point &p : Polyline(plan.curve, x, y, plotWidth, plotHeight, 0.25 * scale))
         scene.curve.push_back(map.At(p));
-    for (const Mark &mark : plan.marks) {
-        if (mark.at.x < x.from || mark.at.x > x.to || mark.at.y < y.from || mark.at.y > y.to)
-            continue;
+    for (const Mark &mark : shownMarks(plan, map, x, y, 2 * scale)) {
         const Point at = map.At(mark.at);
         scene.dots.push_back(at);
         // A root at the vertex (a double one) is labelled by the vertex.

@@ -110,7 +110,10 @@ struct Mark
 // What to draw for a solution, before any move of the view.
 struct Plan
 {
-    Axis x, y; // the first view: the vertex, the real roots and (0; c), with margins
+    // The first view: the vertex, the real roots and (0; c), with margins;
+    // always x = 0, and y = 0 unless the curve's rise across the view is
+    // below 10⁻¹⁰ of its distance from the x axis.
+    Axis x, y;
     Curve curve;
     bool line = false; // a = 0: the straight line the steps solve instead
     std::vector<Mark> marks;
@@ -144,6 +147,18 @@ View Panned(const View &view, double right, double up);
 // the centre, Shift with an arrow pans by a tenth, 0 goes back to the first view.
 enum class ViewKey { kZoomIn, kZoomOut, kPanLeft, kPanRight, kPanUp, kPanDown, kFirstView };
 View Moved(const View &view, const View &first, ViewKey key);
+
+// An axis is drawn only where its coordinate is 0. When that lies outside
+// the view, a note of two lines at the edge nearer to it, on the side away
+// from the other axis, says what that means for the curve and where it is.
+struct AxisNote
+{
+    std::string_view meaning, where;
+};
+inline constexpr AxisNote kXAxisBelow { "y > 0 всюду", "ось x ниже ↓" };
+inline constexpr AxisNote kXAxisAbove { "y < 0 всюду", "ось x выше ↑" };
+inline constexpr AxisNote kYAxisLeft { "x > 0 всюду", "← ось y левее" };
+inline constexpr AxisNote kYAxisRight { "x < 0 всюду", "ось y правее →" };
 
 // The picture of a view as toolkit-free primitives in pixels, (0, 0) at the
 // top left: what both front ends paint and the SVG file holds.

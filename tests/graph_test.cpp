@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <locale>
 #include <sstream>
@@ -466,4 +467,99 @@ TEST(Graph, TracePointMovesAndSaysWhereItIs)
     const Scene hugeScene = Draw(huge, huge.x, huge.y, 400, 300, ",");
     const Traced moved = Trace(huge, hugeScene, std::nullopt, TraceKey::kRight, ",");
     EXPECT_NE(moved.text.find("·10⁴⁹⁰⁰"), std::string::npos) << moved.text;
+}
+
+namespace {
+
+// The horizontal and vertical axis lines of a scene, by their ink.
+std::vector<Stroke> axisLines(const Scene &scene, bool horizontal)
+{
+    std::vector<Stroke> lines;
+    for (const Stroke &s : scene.strokes)
+        if (s.ink == Ink::kAxis && (s.from.y == s.to.y) == horizontal)
+            lines.push_back(s);
+    return lines;
+}
+
+bool saysText(const Scene &scene, std::string_view text)
+{
+    return std::any_of(scene.texts.begin(), scene.texts.end(), [&](const Text &t) { return t.text == text; });
+}
+
+} // namespace
+
+// An axis is drawn only where its coordinate is 0; else the edge says where
+// it lies. The first view holds y = 0 (so a parabola without roots is seen
+// not to reach the x axis) unless the curve's rise is below 10⁻¹⁰ of its
+// distance from it, and x = 0 always.
+TEST(Graph, AxesOnlyWhereTheirCoordinateIsZero)
+{
+    struct Case
+    {
+        const char *a, *b, *c;
+        bool holdsYZero;
+    };
+    const Case cases[] = {
+        { "1", "0", "1", true },          { "-2", "1", "-3", true },  { "1", "-3", "2", true },
+        { "0,25", "1", "1", true },       { "0,18", "1", "1", true }, { "1", "1", "0", true },
+        { "2", "0", "-8", true },         { "1e-20", "1", "1", true }, { "0", "0", "5", true },
+        { "1", "-1000000", "1", true },   { "1", "0", "1e20", false }, { "-1", "0", "-1e20", false },
+        { "1", "0", "1e9", true }, // a rise of 1,5 against 10⁹: still drawn with the axis
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.a) + "; " + c.b + "; " + c.c);
+        const Plan plan = Planned(c.a, c.b, c.c);
+        EXPECT_EQ(plan.y.from <= 0 && plan.y.to >= 0, c.holdsYZero);
+        EXPECT_TRUE(plan.x.from <= 0 && plan.x.to >= 0);
+        const Scene first = Draw(plan, plan.x, plan.y, 480, 360, ",");
+        const View view { plan.x, plan.y };
+        const std::vector<Stroke> xAxis = axisLines(first, true);
+        ASSERT_EQ(xAxis.size(), c.holdsYZero ? 1u : 0u);
+        if (c.holdsYZero) {
+            EXPECT_NEAR(xAxis[0].from.y, PixelAt(first, view, { 0, 0 }).y, 1e-9);
+        } else {
+            EXPECT_TRUE(saysText(first, plan.y.from > 0 ? kXAxisBelow.meaning : kXAxisAbove.meaning));
+        }
+        ASSERT_EQ(axisLines(first, false).size(), 1u);
+
+        // Panned away from both axes: no line anywhere, the edges say where.
+        const View away = Panned(Panned(view, 3, 0), 0, 3);
+        const Scene moved = Draw(plan, away.x, away.y, 480, 360, ",");
+        EXPECT_TRUE(axisLines(moved, true).empty());
+        EXPECT_TRUE(axisLines(moved, false).empty());
+        EXPECT_TRUE(moved.arrowHeads.empty());
+        EXPECT_TRUE(saysText(moved, kXAxisBelow.where));
+        EXPECT_TRUE(saysText(moved, kYAxisLeft.where));
+    }
+}
+
+// Marks on one point are one dot with one label: the vertex and (0; c)
+// when b = 0, a root and the origin when c = 0.
+TEST(Graph, MarksOnOnePointAreDrawnOnce)
+{
+    struct Case
+    {
+        const char *a, *b, *c;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        { "2", "0", "-8", { "−2", "2", "(0; −8)" } },
+        { "1", "1", "0", { "−1", "(0; 0)", "(−0,5; −0,25)" } },
+        { "1", "0", "0", { "(0; 0)" } },
+        { "1", "2", "1", { "(−1; 0)", "(0; 1)" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.a) + "; " + c.b + "; " + c.c);
+        const Plan plan = Planned(c.a, c.b, c.c);
+        const Scene scene = Draw(plan, plan.x, plan.y, 480, 360, ",");
+        std::vector<std::string> labels;
+        for (const Text &t : scene.texts)
+            if (t.ink == Ink::kMark)
+                labels.push_back(t.text);
+        std::sort(labels.begin(), labels.end());
+        std::vector<std::string> expected = c.labels;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(labels, expected);
+        EXPECT_EQ(scene.dots.size(), c.labels.size());
+    }
 }
