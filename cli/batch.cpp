@@ -5,6 +5,7 @@
 #include "cli/batch.h"
 
 #include "cli/outcome.h"
+#include "cli/russian_plural.h"
 
 #include "solver/utf8.h"
 
@@ -139,8 +140,8 @@ std::string malformed(const Line &line, std::size_t fieldCount)
     if (!wellFormed(line.text))
         return "Строка не в кодировке UTF-8.";
     if (fieldCount != 3)
-        return "В строке " + std::to_string(fieldCount) + " пол" + (fieldCount >= 2 && fieldCount <= 4 ? "я" : "ей")
-                + " через «;», а нужно три: a;b;c.";
+        return "В строке " + std::to_string(fieldCount) + " "
+                + std::string(RussianPlural(fieldCount, "поле", "поля", "полей")) + " через «;», а нужно три: a;b;c.";
     return {};
 }
 

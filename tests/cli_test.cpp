@@ -7,6 +7,7 @@
 // kind of line, the separators and the languages, the usage errors.
 #include "cli/batch.h"
 #include "cli/command_line.h"
+#include "cli/russian_plural.h"
 
 #include "solver/decimal_separator.h"
 
@@ -292,6 +293,9 @@ TEST(CommandLine, BatchOfEveryKindOfLine)
             + "1;;1\n"
             + "1;2\n"                                       // two fields
             + "1;2;3;4\n"                                   // four
+            + "1\n"                                         // one
+            + std::string(20, ';') + "\n"                   // 21
+            + std::string(21, ';') + "\n"                   // 22
             + std::string("1;\0;1\n", 6)                    // a NUL byte
             + "1;\xC3;1\n"                                  // not UTF-8
             + "1;\"q\";1\n"                                 // a text that needs quoting back
@@ -311,6 +315,9 @@ TEST(CommandLine, BatchOfEveryKindOfLine)
         "1;;1;;;;;Не задан коэффициент b.\n"
         ";;;;;;;\"В строке 2 поля через «;», а нужно три: a;b;c.\"\n" // quoted: it holds the semicolon
         ";;;;;;;\"В строке 4 поля через «;», а нужно три: a;b;c.\"\n"
+        ";;;;;;;\"В строке 1 поле через «;», а нужно три: a;b;c.\"\n"
+        ";;;;;;;\"В строке 21 поле через «;», а нужно три: a;b;c.\"\n"
+        ";;;;;;;\"В строке 22 поля через «;», а нужно три: a;b;c.\"\n"
         ";;;;;;;В строке нулевой байт.\n"
         ";;;;;;;Строка не в кодировке UTF-8.\n"
         "1;\"\"\"q\"\"\";1;;;;;\"'\"\"q\"\"' is not a valid floating point value.\"\n"
@@ -446,4 +453,15 @@ TEST(CommandLine, BatchTheSameWhateverThePieces)
         EXPECT_EQ(t.run({ "--batch" }), 1);
         EXPECT_EQ(t.out.str(), whole.out.str()) << size;
     }
+}
+
+TEST(CommandLine, RussianPluralAfterACount)
+{
+    const std::pair<unsigned long long, const char *> cases[] = {
+        { 0, "полей" }, { 1, "поле" },   { 2, "поля" },    { 5, "полей" },   { 11, "полей" },
+        { 21, "поле" }, { 22, "поля" },  { 25, "полей" },  { 101, "поле" },  { 111, "полей" },
+        { 4, "поля" },  { 12, "полей" }, { 14, "полей" },  { 112, "полей" }, { 1000001, "поле" },
+    };
+    for (const auto &[count, form] : cases)
+        EXPECT_EQ(cli::RussianPlural(count, "поле", "поля", "полей"), form) << count;
 }
