@@ -1149,7 +1149,7 @@ Equation TaskGenerator::draw(Level kind)
         switch (kind) {
         case Level::kIntegerRoots: { // a(x − r₁)(x − r₂)
             a = kLeading[r.Between(0, 6)];
-            const int r1 = r.Between(-9, 9), r2 = r.Between(-9, 9);
+            const int r1 = r.Between(-12, 12), r2 = r.Between(-12, 12);
             b = -a * (r1 + r2);
             c = a * r1 * r2;
             if (b == 0 || c == 0)
@@ -1189,28 +1189,35 @@ Equation TaskGenerator::draw(Level kind)
                 continue;
             break;
         }
-        case Level::kNoRealRoots: { // a((x − m)² + n²): x = m ± ni
+        case Level::kNoRealRoots: {
             a = kLeading[r.Between(0, 6)];
-            const int m = r.Between(-5, 5), n = r.Between(1, 4);
-            b = -2 * a * m;
-            c = a * (m * m + n * n);
-            if (b == 0 && r.Between(0, 2) != 0)
-                continue; // a few of the form ax² + c only
+            if (r.Between(0, 1) == 0) { // a((x − m)² + n²): x = m ± ni
+                const int m = nonZero(-5, 5), n = r.Between(1, 4);
+                b = -2 * a * m;
+                c = a * (m * m + n * n);
+            } else { // any with D < 0
+                b = nonZero(-9, 9);
+                c = nonZero(-20, 20);
+                if (b * b - 4 * a * c >= 0)
+                    continue;
+            }
             break;
         }
         case Level::kIncomplete: {
-            a = kLeading[r.Between(0, 6)];
+            a = nonZero(-5, 5);
             switch (r.Between(0, 3)) {
             case 0: { // a(x² − k²)
                 const int k = r.Between(1, 9);
                 c = -a * k * k;
                 break;
             }
-            case 1: // x² = n, n not a square; or no roots at all
-                c = -a * r.Between(2, 15) * (r.Between(0, 3) == 0 ? -1 : 1);
+            case 1: // ax² + c: x² = −c/a, mostly with roots
+                c = nonZero(-30, 30);
+                if (c * a > 0 && r.Between(0, 2) != 0)
+                    c = -c;
                 break;
             default: // x(ax + b)
-                b = nonZero(-12, 12);
+                b = nonZero(-15, 15);
                 break;
             }
             break;

@@ -113,10 +113,10 @@ enum class RootCount : unsigned char { kNone, kOne, kTwo, kAnyX, kNoSolution };
 // empty for a double root (the form shows one field then).
 struct Answers
 {
-    std::string d;
-    std::optional<RootCount> count;
-    std::string x1, x2;
-    std::string d1; // for an even integer b, optional
+    std::string d {};
+    std::optional<RootCount> count {};
+    std::string x1 {}, x2 {};
+    std::string d1 {}; // for an even integer b, optional
 };
 
 // The slips a check recognises, by recomputing the step with each and
