@@ -479,6 +479,12 @@ LRESULT TGraphView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case MM_WOM_DONE:
         m_player.Done(reinterpret_cast<HWAVEOUT>(wParam));
         return 0;
+    case WM_TIMER:
+        if (wParam == TTracePlayer::kTimer) {
+            m_player.Poll();
+            return 0;
+        }
+        break;
     case WM_GETOBJECT:
         return m_accessible.Answer(m_window, wParam, lParam);
     case WM_DESTROY:

@@ -10,6 +10,23 @@
 
 namespace window = forms::solution_window;
 
+namespace {
+
+// Silence after every sound: what a device holds back at its end is this,
+// not the sound's last milliseconds.
+constexpr int kTailMilliseconds = 150;
+constexpr UINT kPollMilliseconds = 20;
+// A device whose position never reaches the end is given up this long
+// after the sound should have ended.
+constexpr DWORD kSlackMilliseconds = 2000;
+
+DWORD millisecondsOf(std::size_t samples)
+{
+    return static_cast<DWORD>(samples / 2 * 1000 / lesson::sound::kRate);
+}
+
+} // namespace
+
 bool TTracePlayer::Play(HWND notify, const std::vector<std::int16_t> &samples, std::string &reason)
 {
     Stop();
@@ -33,6 +50,7 @@ bool TTracePlayer::Play(HWND notify, const std::vector<std::int16_t> &samples, s
         return false;
     }
     m_samples = samples;
+    m_samples.resize(samples.size() + static_cast<std::size_t>(2 * lesson::sound::kRate * kTailMilliseconds / 1000));
     m_header = {};
     m_header.lpData = reinterpret_cast<LPSTR>(m_samples.data());
     m_header.dwBufferLength = static_cast<DWORD>(m_samples.size() * sizeof(std::int16_t));
@@ -42,6 +60,8 @@ bool TTracePlayer::Play(HWND notify, const std::vector<std::int16_t> &samples, s
         return false;
     }
     m_out = out;
+    m_notify = notify;
+    m_startedAt = GetTickCount();
     if (waveOutWrite(out, &m_header, sizeof m_header) != MMSYSERR_NOERROR) {
         Stop();
         reason = window::kSoundDeviceFailed;
@@ -56,6 +76,7 @@ void TTracePlayer::Stop()
         return;
     HWAVEOUT out = m_out;
     m_out = nullptr;
+    KillTimer(m_notify, kTimer);
     // Returns the buffer at once; the MM_WOM_DONE it posts finds no sound
     // of this player's any more (Done).
     waveOutReset(out);
@@ -63,10 +84,30 @@ void TTracePlayer::Stop()
     waveOutClose(out);
 }
 
+bool TTracePlayer::heard() const
+{
+    MMTIME position {};
+    position.wType = TIME_BYTES;
+    const bool known = waveOutGetPosition(m_out, &position, sizeof position) == MMSYSERR_NOERROR
+            && position.wType == TIME_BYTES;
+    if (known && position.u.cb >= m_header.dwBufferLength)
+        return true;
+    return GetTickCount() - m_startedAt > millisecondsOf(m_samples.size()) + kSlackMilliseconds;
+}
+
 bool TTracePlayer::Done(HWAVEOUT out)
 {
     if (!m_out || out != m_out)
         return false;
-    Stop();
-    return true;
+    if (heard()) {
+        Stop();
+        return true;
+    }
+    SetTimer(m_notify, kTimer, kPollMilliseconds, nullptr);
+    return false;
+}
+
+bool TTracePlayer::Poll()
+{
+    return m_out && Done(m_out);
 }

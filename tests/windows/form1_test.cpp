@@ -311,6 +311,57 @@ TEST_F(Form1Test, TracePlayedForTheRecording)
     }
 }
 
+// The pitch of the 50 ms from sample pair `from` on, by the period that
+// best repeats itself (120 to 2000 Hz): the noise below the x axis has
+// far more zero crossings than its tone.
+double periodicPitch(const std::vector<std::int16_t> &samples, long from)
+{
+    const long length = sound_frames::kFrame, shortest = lesson::sound::kRate / 2000,
+               longest = lesson::sound::kRate / 120;
+    const auto mixed = [&samples](long n) { return double(samples[2 * n]) + samples[2 * n + 1]; };
+    std::vector<double> likeness(static_cast<std::size_t>(longest + 2), 0.0);
+    for (long lag = shortest; lag <= longest + 1; ++lag) {
+        double match = 0, here = 0, there = 0;
+        for (long n = from; n < from + length; ++n) {
+            match += mixed(n) * mixed(n + lag);
+            here += mixed(n) * mixed(n);
+            there += mixed(n + lag) * mixed(n + lag);
+        }
+        likeness[static_cast<std::size_t>(lag)] = here > 0 && there > 0 ? match / std::sqrt(here * there) : 0;
+    }
+    const double best = *std::max_element(likeness.begin(), likeness.end());
+    // The shortest period that repeats nearly as well as the best: its
+    // multiples repeat as well as it does.
+    for (long lag = shortest + 1; lag <= longest; ++lag) {
+        const auto i = static_cast<std::size_t>(lag);
+        if (likeness[i] >= 0.9 * best && likeness[i] >= likeness[i - 1] && likeness[i] >= likeness[i + 1])
+            return double(lesson::sound::kRate) / double(lag);
+    }
+    return 0;
+}
+
+// The trace point's keys, one after another, each tone played to its end
+// and followed by silence, for TraceRecordedAsTheCurve to find.
+constexpr WPARAM kTracePointKeys[] = { 'V', 'R', VK_RIGHT };
+
+TEST_F(Form1Test, TracePointTonesPlayedForTheRecording)
+{
+    if (!getenv("TRACE_PLAY"))
+        GTEST_SKIP() << "played for trace_heard.sh's recording";
+    TGraphView &graph = graphOfTheClassExample();
+    for (const WPARAM key : kTracePointKeys) {
+        const DWORD start = GetTickCount();
+        SendMessageW(graph.Handle(), WM_KEYDOWN, key, 0);
+        ASSERT_TRUE(graph.IsListening()) << graph.SoundMessage();
+        pumpWhile([&graph] { return graph.IsListening(); }, 3000);
+        EXPECT_FALSE(graph.IsListening()) << "the tone never ended";
+        // Not given up before it could have been heard (its buffer comes
+        // back from Wine's driver as soon as the driver has it).
+        EXPECT_GE(GetTickCount() - start, 120u) << "key " << key;
+        pumpWhile([] { return true; }, 500);
+    }
+}
+
 // Measured by its shape, not frame by frame: Wine's PulseAudio driver
 // loses a few tenths of a second of a sound here and there.
 TEST_F(Form1Test, TraceRecordedAsTheCurve)
@@ -335,6 +386,23 @@ TEST_F(Form1Test, TraceRecordedAsTheCurve)
         EXPECT_EQ(TraceShape(frames), shape) << equation << ", heard (Hz; ~ noise): " << pitches;
         EXPECT_GT(frames[1].left, 2 * frames[1].right) << equation << ": heard on the left first";
         EXPECT_GT(frames[frames.size() - 2].right, 2 * frames[frames.size() - 2].left) << equation << ": on the right at the end";
+        from = onset + static_cast<long>(frames.size()) * kFrame;
+    }
+    // Then V, R and Right's tones, each at its point's pitch, heard for as
+    // long as it was made (120 ms: two whole frames at least).
+    TGraphView &graph = graphOfTheClassExample();
+    for (const WPARAM key : kTracePointKeys) {
+        SendMessageW(graph.Handle(), WM_KEYDOWN, key, 0);
+        ASSERT_TRUE(graph.TracePoint());
+        const std::string point = graph.TracePoint()->text;
+        const double pitch = lesson::sound::PitchFor(graph.TracePoint()->at.y, graph.View().y);
+        const long onset = Onset(samples, from);
+        ASSERT_GE(onset, 0) << "the tone of «" << point << "» was not heard";
+        std::vector<Frame> frames = Frames(samples, onset);
+        const auto end = std::find_if(frames.begin(), frames.end(), [](const Frame &f) { return f.peak < 0.01; });
+        frames.erase(end, frames.end());
+        ASSERT_GE(frames.size(), 2u) << "the tone of «" << point << "» was cut short";
+        EXPECT_NEAR(periodicPitch(samples, onset + kFrame), pitch, pitch * 0.03) << "the tone of «" << point << "»";
         from = onset + static_cast<long>(frames.size()) * kFrame;
     }
 }
