@@ -9,14 +9,13 @@
 
 #include "cli/command_line.h"
 #include "cli/posix_io.h"
+#include "cli/whole_file.h"
 
 #include "solver/extended_arithmetic.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <clocale>
 #include <iostream>
@@ -34,23 +33,10 @@ std::string localeName()
     return {};
 }
 
-bool writeFile(const std::string &path, const std::string &bytes, std::string &reason)
-{
-    // Written whole beside it, then put in its place: a failure leaves no
-    // half-written file, nor spoils one already there.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
-        || !file.commit()) {
-        reason = file.errorString().toStdString();
-        return false;
-    }
-    return true;
-}
-
 // Qt paints text only with a QGuiApplication; offscreen, it needs no
 // display, and it is made only for a PNG, and ended before main returns.
 bool writePng(std::unique_ptr<QGuiApplication> &application, const lesson::graph::Scene &scene,
-              const std::string &path, std::string &reason)
+              const std::string &path, cli::Language language, std::string &reason)
 {
     if (!application) {
         static int argc = 1;
@@ -64,21 +50,7 @@ bool writePng(std::unique_ptr<QGuiApplication> &application, const lesson::graph
         QPainter painter(&image);
         PaintScene(painter, scene, lesson::graph::PaperPalette());
     }
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString().toStdString();
-        return false;
-    }
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        reason = writer.errorString().toStdString();
-        return false;
-    }
-    if (!file.commit()) {
-        reason = file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return cli::posix::WriteWholeFile(path, PngBytes(image), language, reason);
 }
 
 } // namespace
@@ -113,10 +85,13 @@ int RunCommandLine(int argc, char *argv[])
         out.flush();
         return outBuffer.Finish(reason);
     };
-    environment.writeFile = writeFile;
+    environment.writeFile = [language](const std::string &path, const std::string &bytes, std::string &reason) {
+        return cli::posix::WriteWholeFile(path, bytes, language, reason);
+    };
     std::unique_ptr<QGuiApplication> painting;
-    environment.writePng = [&painting](const lesson::graph::Scene &scene, const std::string &path, std::string &reason) {
-        return writePng(painting, scene, path, reason);
+    environment.writePng = [&painting, language](const lesson::graph::Scene &scene, const std::string &path,
+                                                 std::string &reason) {
+        return writePng(painting, scene, path, language, reason);
     };
     return cli::Run(std::vector<std::string>(argv + 1, argv + argc), environment);
 }

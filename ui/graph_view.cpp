@@ -8,12 +8,15 @@
 #include "ui/controls.h"
 #include "ui/trace_player.h"
 
+#include "cli/whole_file.h"
+
 #include "forms/solution_window.h"
 
 #include "lesson/sound.h"
 
 #include "solver/decimal_separator.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
 #include <QKeyEvent>
@@ -21,7 +24,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QSaveFile>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -278,15 +280,9 @@ bool TGraphView::SaveTo(const QString &path, QString &message) const
         message = QString::fromStdString(forms::solution_window::SaveFailedText(path.toStdString(), reason.toStdString()));
         return false;
     };
-    // Written whole to a file beside it, then put in its place: a failure
-    // leaves no half-written picture, nor spoils one already there.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
+    std::string bytes;
     if (path.endsWith(".svg", Qt::CaseInsensitive)) {
-        const std::string svg = graph::Svg(scene, graph::PaperPalette());
-        if (file.write(svg.data(), qint64(svg.size())) != qint64(svg.size()))
-            return failed(file.errorString());
+        bytes = graph::Svg(scene, graph::PaperPalette());
     } else {
         const qreal ratio = devicePixelRatioF();
         QImage image(QSize(int(scene.width * ratio), int(scene.height * ratio)), QImage::Format_RGB32);
@@ -295,13 +291,21 @@ bool TGraphView::SaveTo(const QString &path, QString &message) const
             QPainter painter(&image);
             PaintScene(painter, scene, graph::PaperPalette());
         }
-        QImageWriter writer(&file, "png");
-        if (!writer.write(image))
-            return failed(writer.errorString());
+        bytes = PngBytes(image);
     }
-    if (!file.commit())
-        return failed(file.errorString());
+    std::string reason;
+    if (!cli::posix::WriteWholeFile(path.toStdString(), bytes, cli::Language::kRussian, reason))
+        return failed(QString::fromStdString(reason));
     return true;
+}
+
+std::string PngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return bytes.toStdString();
 }
 
 bool TGraphView::trace(QKeyEvent *event)

@@ -86,3 +86,7 @@ private:
 // Paints a scene in a palette, as on the screen and into a saved PNG.
 class QPainter;
 void PaintScene(QPainter &painter, const lesson::graph::Scene &scene, const lesson::graph::Palette &palette);
+
+// An image as the bytes of a PNG file, for the window's saving and the
+// command line's alike.
+std::string PngBytes(const QImage &image);
