@@ -13,7 +13,8 @@
 # A cold prefix takes Wine some 16 s to make, and with its services still
 # starting, the first programs hold CTest's pipes open for minutes: hence
 # the warming. Wine's menu builder is switched off, so that nothing is
-# written into the host's home.
+# written into the host's home (every test has a home of its own besides:
+# tests/harness/with-own-home.sh).
 set -euo pipefail
 
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -23,7 +24,8 @@ case ${1:-} in
 --run)
     shift
     : "${WINEPREFIX:?run inside with-wine.sh --prefix}"
-    exec wine "$@"
+    # A test program given to CTest as a target comes here: a home of its own.
+    exec "$(dirname "$0")/with-own-home.sh" wine "$@"
     ;;
 --prefix)
     prefix=$(realpath -m "$2")

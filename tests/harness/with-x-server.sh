@@ -10,7 +10,15 @@
 # desktop-settings.sh), those of none unless told.
 #   with-x-server.sh [--size WxH] [--window-manager openbox|icewm|xfwm4|metacity|none]
 #                    [--desktop bare|gnome|xfce|kde|mate|cinnamon|lxqt] command [args...]
+# The server, its window manager and the command run in a home of their own
+# (with-own-home.sh). Xvfb takes the first free display, or with
+# QUADRATIC_X_DISPLAYS=FIRST-LAST the first free one in that range, for a
+# machine where displays are shared out.
 set -euo pipefail
+if [[ -z ${with_x_server_in_own_home:-} ]]; then
+    with_x_server_in_own_home=1 exec "$(dirname "$0")/with-own-home.sh" "$0" "$@"
+fi
+unset with_x_server_in_own_home
 . "$(dirname "$0")/desktop-settings.sh"
 
 size=1280x1024
@@ -37,17 +45,36 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to the pipe.
-exec 3>"$workdir/display"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $workdir/display ]] && break
-    sleep 0.05
-done
-exec 3>&-
-if [[ ! -s $workdir/display ]]; then
-    echo "Xvfb did not start:" >&2
+# Xvfb writes the display's number to the pipe once it accepts clients. Given
+# none, it picks a free one itself; given one that another server took in the
+# meantime, it ends, and the next one is tried.
+start_xvfb() {
+    rm -f "$workdir/display"
+    exec 3>"$workdir/display"
+    Xvfb "$@" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    exec 3>&-
+    for _ in $(seq 200); do
+        [[ -s $workdir/display ]] && return 0
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+    return 1
+}
+started=false
+if [[ -n ${QUADRATIC_X_DISPLAYS:-} ]]; then
+    for number in $(seq "${QUADRATIC_X_DISPLAYS%-*}" "${QUADRATIC_X_DISPLAYS#*-}"); do
+        [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
+        start_xvfb ":$number" && started=true && break
+    done
+else
+    start_xvfb && started=true
+fi
+if ! $started; then
+    echo "Xvfb did not start${QUADRATIC_X_DISPLAYS:+ on a free display in $QUADRATIC_X_DISPLAYS}:" >&2
     cat "$workdir/xvfb.log" >&2
     exit 1
 fi

@@ -16,6 +16,7 @@
 
 #include "solver/extended_arithmetic.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
@@ -67,6 +68,20 @@ QByteArray encodeJpeg(const QImage &picture, Coding coding)
     QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
     std::free(buffer);
     return bytes;
+}
+
+// Alt+F4 from the X server, which the window manager turns into a close
+// request. Sent once more, and said so, if the dialog is still open a while
+// later: a key can be lost while the machine is busy.
+void pressAltF4ForReal(QWidget *dialog)
+{
+    QProcess::startDetached("xdotool", { "key", "alt+F4" });
+    QTimer::singleShot(5000, dialog, [dialog] {
+        if (!dialog->isVisible())
+            return;
+        qInfo("Alt+F4 sent again: the dialog was still open 5 s after the first");
+        QProcess::startDetached("xdotool", { "key", "alt+F4" });
+    });
 }
 
 QImage testPicture(int width, int height)
@@ -146,9 +161,12 @@ private Q_SLOTS:
 
 private:
     // Runs open (which shows the dialog modally and returns when it closes);
-    // once the dialog is up, inspect runs and then close.
+    // once the dialog is up, inspect runs and then close. A dialog never
+    // shown, or not closed by close (described by closedBy) within a bounded
+    // time, is hidden by the test itself, which then fails saying what never
+    // came: a lost event must not leave the modal loop running.
     void whileOpen(const std::function<void()> &open, const std::function<void()> &inspect,
-                   const std::function<void()> &close);
+                   const std::function<void()> &close, const QString &closedBy = "the test's action");
 
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TAboutBox> aboutBox;
@@ -170,22 +188,47 @@ void StatementDialogTest::cleanup()
 
 void StatementDialogTest::whileOpen(const std::function<void()> &open,
                                     const std::function<void()> &inspect,
-                                    const std::function<void()> &close)
+                                    const std::function<void()> &close, const QString &closedBy)
 {
+    // Far beyond what a loaded machine takes, well within CTest's time-out.
+    constexpr qint64 kShownWithinMs = 30000;
+    constexpr qint64 kClosedWithinMs = 30000;
     bool seen = false;
+    QString neverCame;
+    QElapsedTimer clock;
+    qint64 closedAt = 0;
     QTimer poll;
     poll.setInterval(20);
+    auto giveUp = [&](const QString &what) {
+        neverCame = what;
+        poll.stop();
+        aboutBox->hide(); // ends the modal loop
+    };
     connect(&poll, &QTimer::timeout, this, [&] {
-        if (seen || QApplication::activeModalWidget() != aboutBox.get()
-            || QApplication::activeWindow() != aboutBox.get())
+        if (seen) {
+            if (aboutBox->isVisible() && clock.elapsed() - closedAt > kClosedWithinMs)
+                giveUp(QString("the dialog's closing after %1 (waited %2 s)")
+                               .arg(closedBy)
+                               .arg(kClosedWithinMs / 1000));
             return;
+        }
+        if (QApplication::activeModalWidget() != aboutBox.get()
+            || QApplication::activeWindow() != aboutBox.get()) {
+            if (aboutBox->isVisible() && clock.elapsed() > kShownWithinMs)
+                giveUp(QString("the dialog's activation once shown (waited %1 s)")
+                               .arg(kShownWithinMs / 1000));
+            return;
+        }
         seen = true;
         inspect();
         close();
+        closedAt = clock.elapsed();
     });
+    clock.start();
     poll.start();
     open();
     poll.stop();
+    QVERIFY2(neverCame.isEmpty(), qPrintable("never came: " + neverCame));
     QVERIFY2(seen, "the dialog was not shown and activated");
     QVERIFY(!aboutBox->isVisible());
 }
@@ -262,8 +305,11 @@ void StatementDialogTest::closes()
                   else if (how == "close")
                       aboutBox->close();
                   else
-                      QProcess::startDetached("xdotool", { "key", "alt+F4" });
-              });
+                      pressAltF4ForReal(aboutBox.get());
+              },
+              how);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(modalResult, result);
     QVERIFY(form->isVisible()); // only the dialog closed
     QTRY_COMPARE(QApplication::activeWindow(), form.get());

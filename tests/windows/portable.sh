@@ -56,6 +56,9 @@ check "registry keys or values with its name" \
     "$(iconv -f UTF-16 -t UTF-8 "$work/registry.reg" | grep -i 'quadratic\|Квадратное' | head -n 5)" ""
 check "files with its name written elsewhere in the prefix" \
     "$(find "$WINEPREFIX/drive_c" -newer "$work/marker" -type f -iname '*quadratic*')" ""
+# The test's own home (tests/harness/with-own-home.sh), where nothing else on
+# the machine writes.
+check "the home looked at is the test's own" "$HOME" "${QUADRATIC_TEST_HOME:-not set}"
 check "files written into the host's home" \
     "$(find "$HOME" -path "$WINEPREFIX" -prune -o -newer "$work/marker" -type f -print 2>/dev/null)" ""
 
