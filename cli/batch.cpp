@@ -7,11 +7,14 @@
 #include "cli/outcome.h"
 #include "cli/russian_plural.h"
 
+#include "solver/decimal_separator.h"
+#include "solver/parse_coefficient.h"
 #include "solver/utf8.h"
 
 #include <algorithm>
 #include <cstring>
 #include <istream>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -118,31 +121,147 @@ bool wellFormed(std::string_view text)
     return true;
 }
 
-std::vector<std::string_view> fields(std::string_view text)
+// A line's fields, split on «;» and unquoted as RFC 4180 quotes them: a
+// field that begins with «"» runs to the next lone «"», and «""» in it is
+// one «"». What follows a closing quote before the next «;» is kept.
+//   1;"-7";"a;""b"""  -> 1 | -7 | a;"b"
+std::vector<std::string> fields(std::string_view text)
 {
-    std::vector<std::string_view> result;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(';', start);
-        result.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos)
-            return result;
-        start = end + 1;
+    std::vector<std::string> result(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        std::string &field = result.back();
+        if (quoted && c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+            field += '"';
+            ++i;
+        } else if (c == '"' && (quoted || field.empty())) {
+            quoted = !quoted;
+        } else if (c == ';' && !quoted) {
+            result.emplace_back();
+        } else {
+            field += c;
+        }
     }
+    return result;
+}
+
+bool blank(std::string_view text)
+{
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos)
+        return {};
+    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
+// A line with nothing to solve: blanks, a comment after blanks, or empty
+// fields only (a spreadsheet's empty row).
+bool nothingToSolve(const Line &line, const std::vector<std::string> &parts)
+{
+    if (line.tooLong)
+        return false;
+    const std::string_view text = trimmed(line.text);
+    return text.empty() || text[0] == '#' || std::all_of(parts.begin(), parts.end(), [](const std::string &f) { return blank(f); });
+}
+
+// The columns of the table written, so that it can be read back.
+const std::vector<std::string> kColumns { "a", "b", "c", "D", "вердикт", "x1", "x2", "ошибка" };
+
+// A worksheet's header: the names a, b and c, in any case, with or without
+// «=»; or the header of a table written here, whose rows are then read by
+// their first three fields.
+bool isHeader(const std::vector<std::string> &parts)
+{
+    if (parts.size() != 3 && !std::equal(parts.begin(), parts.end(), kColumns.begin(), kColumns.end()))
+        return false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::string_view name = trimmed(parts[i]);
+        if (!name.empty() && name.back() == '=')
+            name = trimmed(name.substr(0, name.size() - 1));
+        if (name.size() != 1 || (name[0] | 0x20) != "abc"[i])
+            return false;
+    }
+    return true;
+}
+
+// What could be read of a field of a malformed line, fit for a cell: at
+// most kLongestField characters, valid UTF-8 (a broken sequence or a NUL
+// byte becomes U+FFFD).
+std::string salvaged(std::string_view text)
+{
+    std::string result;
+    for (std::size_t characters = 0; !text.empty() && characters < kLongestField; ++characters) {
+        const std::size_t length = solver::WellFormedLength(text);
+        if (length == 0 || text[0] == '\0') {
+            result += "\xEF\xBF\xBD";
+            text.remove_prefix(1);
+        } else {
+            result.append(text.substr(0, length));
+            text.remove_prefix(length);
+        }
+    }
+    return result;
 }
 
 // Why a line is no equation, or nothing when it is one.
-std::string malformed(const Line &line, std::size_t fieldCount)
+std::string malformed(const Line &line, std::size_t fieldCount, std::size_t number)
 {
+    const std::string where = "Строка " + std::to_string(number) + ": ";
     if (line.tooLong)
-        return "Строка длиннее " + std::to_string(kLongestLine / (1 << 20)) + " МБ.";
+        return where + "длиннее " + std::to_string(kLongestLine / (1 << 20)) + " МБ.";
     if (line.text.find('\0') != std::string::npos)
-        return "В строке нулевой байт.";
+        return where + "нулевой байт.";
     if (!wellFormed(line.text))
-        return "Строка не в кодировке UTF-8.";
+        return where + "не в кодировке UTF-8.";
     if (fieldCount != 3)
-        return "В строке " + std::to_string(fieldCount) + " "
-                + std::string(RussianPlural(fieldCount, "поле", "поля", "полей")) + " через «;», а нужно три: a;b;c.";
+        return where + std::to_string(fieldCount) + " " + std::string(RussianPlural(fieldCount, "поле", "поля", "полей"))
+                + " через «;», а нужно три: a;b;c.";
     return {};
+}
+
+bool isNumber(const std::string &text)
+{
+    if (text.empty())
+        return false;
+    try {
+        solver::ParseCoefficient(text);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// A number's text with the table's decimal separator.
+std::string withSeparator(const std::string &number, const BatchOptions &options)
+{
+    const std::string input = solver::DecimalSeparator();
+    if (options.outputSeparator.empty() || options.outputSeparator == input || input.empty())
+        return number;
+    std::string result;
+    for (std::size_t i = 0; i < number.size();) {
+        if (number.compare(i, input.size(), input) == 0) {
+            result += options.outputSeparator;
+            i += input.size();
+        } else {
+            result += number[i++];
+        }
+    }
+    return result;
+}
+
+// A field copied from the input, so that a spreadsheet shows it as text and
+// never evaluates it: a text that is no number and begins as a formula does
+// gets a leading apostrophe (OWASP's advice for CSV).
+std::string inert(const std::string &text)
+{
+    if (text.empty() || std::string_view("=+-@\t\r").find(text[0]) == std::string_view::npos || isNumber(text))
+        return text;
+    return "'" + text;
 }
 
 void writeRow(std::ostream &out, const std::vector<std::string> &columns)
@@ -170,38 +289,60 @@ std::string CsvField(std::string_view text)
     return quoted + '"';
 }
 
-BatchResult SolveBatch(Input &in, std::ostream &out)
+BatchResult SolveBatch(Input &in, std::ostream &out, const BatchOptions &options)
 {
     BatchResult result;
-    writeRow(out, { "a", "b", "c", "D", "вердикт", "x1", "x2", "ошибка" });
-    bool first = true;
+    bool headerDone = !options.header;
+    const auto writeHeader = [&](const std::string &a, const std::string &b, const std::string &c) {
+        if (!headerDone)
+            writeRow(out, { inert(a), inert(b), inert(c), kColumns[3], kColumns[4], kColumns[5], kColumns[6], kColumns[7] });
+        headerDone = true;
+    };
+    if (options.byteOrderMark)
+        out << "\xEF\xBB\xBF";
+    bool firstContent = true, ownTable = false;
     Line line;
     LineReader reader(in, out);
-    while (out && reader.next(line)) {
-        if (first && line.text.rfind("\xEF\xBB\xBF", 0) == 0)
+    for (std::size_t number = 1; out && reader.next(line); ++number) {
+        if (number == 1 && line.text.rfind("\xEF\xBB\xBF", 0) == 0)
             line.text.erase(0, 3);
-        first = false;
-        if (!line.tooLong && (line.text.empty() || line.text[0] == '#'))
+        std::vector<std::string> parts = fields(line.text);
+        if (nothingToSolve(line, parts))
             continue;
-        const std::vector<std::string_view> parts = fields(line.text);
-        if (const std::string why = malformed(line, parts.size()); !why.empty()) {
-            writeRow(out, { "", "", "", "", "", "", "", why });
+        if (std::exchange(firstContent, false) && isHeader(parts)) {
+            ownTable = parts.size() == kColumns.size();
+            writeHeader(parts[0], parts[1], parts[2]);
+            continue;
+        }
+        if (ownTable && parts.size() == kColumns.size())
+            parts.resize(3);
+        writeHeader("a", "b", "c");
+        std::vector<std::string> row(8);
+        if (const std::string why = malformed(line, parts.size(), number); !why.empty()) {
+            for (std::size_t i = 0; i < 3 && i < parts.size(); ++i)
+                row[i] = inert(salvaged(parts[i]));
+            row[7] = why;
+            writeRow(out, row);
             result.allSolved = false;
             continue;
         }
-        const Outcome outcome = Compute(std::string(parts[0]), std::string(parts[1]), std::string(parts[2]));
+        const Outcome outcome = Compute(parts[0], parts[1], parts[2]);
         const solver::Solution &s = outcome.solution;
-        std::vector<std::string> row { s.textA, s.textB, s.textC, "", "", "", "", outcome.error };
+        const auto copied = [&options](const std::string &text) {
+            return !options.outputSeparator.empty() && isNumber(text) ? withSeparator(text, options) : inert(text);
+        };
+        row = { copied(s.textA), copied(s.textB), copied(s.textC), "", "", "", "", outcome.error };
         if (s.progress >= solver::Progress::kDiscriminantShown)
-            row[3] = s.discriminantText;
+            row[3] = withSeparator(s.discriminantText, options);
         if (s.progress == solver::Progress::kAllShown) {
             row[4] = Trimmed(s.verdict);
-            row[5] = RootValue(s.firstRootText);
-            row[6] = RootValue(s.secondRootText);
+            row[5] = withSeparator(RootValue(s.firstRootText), options);
+            row[6] = withSeparator(RootValue(s.secondRootText), options);
         }
         result.allSolved = result.allSolved && outcome.error.empty();
         writeRow(out, row);
     }
+    writeHeader("a", "b", "c");
     result.readFailed = reader.failed();
     result.readFailure = reader.failure();
     result.writeFailed = !out;

@@ -27,8 +27,10 @@ namespace {
 struct Options
 {
     bool help = false, version = false, solve = false, steps = false, batch = false;
+    std::optional<bool> header;
+    bool bom = false;
     std::vector<std::string> coefficients;
-    std::optional<std::string> batchFile, svg, png, separator;
+    std::optional<std::string> batchFile, svg, png, separator, outputSeparator;
 };
 
 // A usage error, in the environment's language.
@@ -53,6 +55,13 @@ const char *helpText(Language language)
                "                    стандартного ввода), «a;b;c» в строке, и вывести\n"
                "                    таблицу CSV: a;b;c;D;вердикт;x1;x2;ошибка\n"
                "  --separator ЗНАК  десятичный разделитель, «,» или «.»; иначе — из локали\n"
+               "  --output-separator ЗНАК\n"
+               "                    с --batch: десятичный разделитель в таблице, если\n"
+               "                    он не такой, как на вводе\n"
+               "  --header          с --batch: строка заголовка первой (так и без него)\n"
+               "  --no-header       с --batch: без строки заголовка\n"
+               "  --bom             с --batch: метка порядка байтов UTF-8 в начале (её\n"
+               "                    ждёт Excel, чтобы прочитать кириллицу)\n"
                "  --help            показать эту справку и выйти\n"
                "  --version         показать версию и выйти\n"
                "  --                конец параметров\n"
@@ -73,6 +82,13 @@ const char *helpText(Language language)
            "                    with -), one \"a;b;c\" a line, and print a CSV table:\n"
            "                    a;b;c;D;вердикт;x1;x2;ошибка\n"
            "  --separator SIGN  the decimal separator, \",\" or \".\"; else the locale's\n"
+           "  --output-separator SIGN\n"
+           "                    with --batch: the table's decimal separator, when it is\n"
+           "                    not the input's\n"
+           "  --header          with --batch: the header row first (the default)\n"
+           "  --no-header       with --batch: no header row\n"
+           "  --bom             with --batch: a UTF-8 byte-order mark first (Excel needs\n"
+           "                    one to read Cyrillic)\n"
            "  --help            show this help and exit\n"
            "  --version         show the version and exit\n"
            "  --                end of the options\n"
@@ -139,12 +155,21 @@ std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &o
             options.steps = true;
         } else if (argument == "--batch") {
             options.batch = true;
-        } else if (is(argument, "--svg") || is(argument, "--png") || is(argument, "--separator")) {
+        } else if (argument == "--header" || argument == "--no-header") {
+            options.header = argument == "--header";
+        } else if (argument == "--bom") {
+            options.bom = true;
+        } else if (is(argument, "--svg") || is(argument, "--png") || is(argument, "--separator")
+                   || is(argument, "--output-separator")) {
             const std::string option = argument.substr(0, argument.find('='));
             const std::optional<std::string> value = valueOf(option, arguments, i);
             if (!value)
                 return Usage { "параметру " + option + " нужно значение", "option '" + option + "' requires an argument" };
-            (option == "--svg" ? options.svg : option == "--png" ? options.png : options.separator) = *value;
+            (option == "--svg"         ? options.svg
+                     : option == "--png" ? options.png
+                     : option == "--separator" ? options.separator
+                                               : options.outputSeparator)
+                    = *value;
         } else {
             return Usage { "неизвестный параметр «" + argument + "»", "unrecognized option '" + argument + "'" };
         }
@@ -159,9 +184,13 @@ std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &o
         return Usage { "--steps, --svg и --png задаются только с --solve", "--steps, --svg and --png need --solve" };
     if (!options.solve && !options.batch)
         return Usage { "не задано, что делать: --solve или --batch", "nothing to do: give --solve or --batch" };
-    if (options.separator && *options.separator != "," && *options.separator != ".")
-        return Usage { "разделитель может быть только «,» или «.», а не «" + *options.separator + "»",
-                       "the separator can only be \",\" or \".\", not \"" + *options.separator + "\"" };
+    if (!options.batch && (options.header || options.bom || options.outputSeparator))
+        return Usage { "--header, --no-header, --output-separator и --bom задаются только с --batch",
+                       "--header, --no-header, --output-separator and --bom need --batch" };
+    for (const std::optional<std::string> &separator : { options.separator, options.outputSeparator })
+        if (separator && *separator != "," && *separator != ".")
+            return Usage { "разделитель может быть только «,» или «.», а не «" + *separator + "»",
+                           "the separator can only be \",\" or \".\", not \"" + *separator + "\"" };
     return std::nullopt;
 }
 
@@ -254,7 +283,11 @@ int batch(const Options &options, const Environment &environment)
             return kUsageError;
         }
     }
-    const BatchResult result = SolveBatch(fromStandardInput ? *environment.in : *file, *environment.out);
+    BatchOptions batchOptions;
+    batchOptions.header = options.header.value_or(true);
+    batchOptions.byteOrderMark = options.bom;
+    batchOptions.outputSeparator = options.outputSeparator.value_or("");
+    const BatchResult result = SolveBatch(fromStandardInput ? *environment.in : *file, *environment.out, batchOptions);
     if (result.readFailed && !result.writeFailed) {
         environment.out->flush();
         if (fromStandardInput)

@@ -267,7 +267,8 @@ TEST(CommandLine, HelpAndVersionInTheLocalesLanguage)
     EXPECT_EQ(russian.out.str().rfind("Использование: quadratic [ПАРАМЕТР]...\n", 0), 0u);
     EXPECT_EQ(english.run({ "--solve", "1", "2", "3", "--help" }, cli::Language::kEnglish), 0); // --help wins
     EXPECT_EQ(english.out.str().rfind("Usage: quadratic [OPTION]...\n", 0), 0u);
-    for (const char *option : { "--solve", "--steps", "--svg", "--png", "--batch", "--separator", "--help", "--version" }) {
+    for (const char *option : { "--solve", "--steps", "--svg", "--png", "--batch", "--separator", "--output-separator",
+                                "--header", "--no-header", "--bom", "--help", "--version" }) {
         EXPECT_NE(russian.out.str().find(std::string("  ") + option), std::string::npos) << option;
         EXPECT_NE(english.out.str().find(std::string("  ") + option), std::string::npos) << option;
     }
@@ -294,8 +295,8 @@ TEST(CommandLine, BatchOfEveryKindOfLine)
             + "1;2\n"                                       // two fields
             + "1;2;3;4\n"                                   // four
             + "1\n"                                         // one
-            + std::string(20, ';') + "\n"                   // 21
-            + std::string(21, ';') + "\n"                   // 22
+            + "1" + std::string(20, ';') + "\n"             // 21
+            + "1" + std::string(21, ';') + "\n"             // 22
             + std::string("1;\0;1\n", 6)                    // a NUL byte
             + "1;\xC3;1\n"                                  // not UTF-8
             + "1;\"q\";1\n"                                 // a text that needs quoting back
@@ -313,15 +314,15 @@ TEST(CommandLine, BatchOfEveryKindOfLine)
         "0;1;1;1,0000;;;;Floating point division by zero.\n"
         "1;x;1;;;;;'x' is not a valid floating point value.\n"
         "1;;1;;;;;Не задан коэффициент b.\n"
-        ";;;;;;;\"В строке 2 поля через «;», а нужно три: a;b;c.\"\n" // quoted: it holds the semicolon
-        ";;;;;;;\"В строке 4 поля через «;», а нужно три: a;b;c.\"\n"
-        ";;;;;;;\"В строке 1 поле через «;», а нужно три: a;b;c.\"\n"
-        ";;;;;;;\"В строке 21 поле через «;», а нужно три: a;b;c.\"\n"
-        ";;;;;;;\"В строке 22 поля через «;», а нужно три: a;b;c.\"\n"
-        ";;;;;;;В строке нулевой байт.\n"
-        ";;;;;;;Строка не в кодировке UTF-8.\n"
-        "1;\"\"\"q\"\"\";1;;;;;\"'\"\"q\"\"' is not a valid floating point value.\"\n"
-        ";;;;;;;Строка длиннее 1 МБ.\n"
+        "1;2;;;;;;\"Строка 9: 2 поля через «;», а нужно три: a;b;c.\"\n" // quoted: it holds the semicolon
+        "1;2;3;;;;;\"Строка 10: 4 поля через «;», а нужно три: a;b;c.\"\n"
+        "1;;;;;;;\"Строка 11: 1 поле через «;», а нужно три: a;b;c.\"\n"
+        "1;;;;;;;\"Строка 12: 21 поле через «;», а нужно три: a;b;c.\"\n"
+        "1;;;;;;;\"Строка 13: 22 поля через «;», а нужно три: a;b;c.\"\n"
+        "1;\xEF\xBF\xBD;1;;;;;Строка 14: нулевой байт.\n"
+        "1;\xEF\xBF\xBD;1;;;;;Строка 15: не в кодировке UTF-8.\n"
+        "1;q;1;;;;;'q' is not a valid floating point value.\n" // unquoted
+        + std::string(cli::kLongestField, '7') + ";;;;;;;Строка 17: длиннее 1 МБ.\n"
         "2;0;-8;64,0000;Существует 2 корня уравнения!;-2,0000;2,0000;\n");
     // clang-format on
     Terminal good("1;-3;2\n");
@@ -431,7 +432,7 @@ TEST(CommandLine, BatchAnswersEachLineOfATerminal)
         input.watch([&t] { return t.out.str(); });
         EXPECT_EQ(t.run({ "--batch" }), 0);
         const std::vector<std::string> expected = interactive
-                ? std::vector<std::string> { header, header + first, header + first, header + first + second }
+                ? std::vector<std::string> { "", header + first, header + first, header + first + second }
                 : std::vector<std::string> { "", "", "", "" };
         EXPECT_EQ(input.seenAtReads, expected) << interactive;
         EXPECT_EQ(t.out.str(), header + first + second);
@@ -464,4 +465,91 @@ TEST(CommandLine, RussianPluralAfterACount)
     };
     for (const auto &[count, form] : cases)
         EXPECT_EQ(cli::RussianPlural(count, "поле", "поля", "полей"), form) << count;
+}
+
+// Worksheets as spreadsheets write them: a header of their own, quoted
+// fields, empty rows; and nothing copied that a spreadsheet would evaluate.
+TEST(CommandLine, BatchReadsWorksheetsAsSpreadsheetsWriteThem)
+{
+    const std::string header = "a;b;c;D;вердикт;x1;x2;ошибка\n";
+    const std::string solved = ";1,0000;Существует 2 корня уравнения!;1,0000;2,0000;\n";
+    struct Case
+    {
+        const char *what;
+        std::string sheet, out;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "LibreOffice's header", "a;b;c\n1;-3;2\n", header + "1;-3;2" + solved },
+        { "a header in capitals, with «=», copied", "A=;B =;C\n1;-3;2\n", "A=;B =;C;D;вердикт;x1;x2;ошибка\n1;-3;2" + solved },
+        { "a header after a comment and blanks", "# 7А\n\n a ; b ; c \n1;-3;2\n", " a ; b ; c ;D;вердикт;x1;x2;ошибка\n1;-3;2" + solved },
+        { "a header's names later are an equation", "1;-3;2\na;b;c\n", header + "1;-3;2" + solved + "a;b;c;;;;;'a' is not a valid floating point value.\n" },
+        { "quote all text cells", "3;\"-7\";\"2\"\n", header + "3;-7;2;25,0000;Существует 2 корня уравнения!;0,3333;2,0000;\n" },
+        { "a quoted comma and a doubled quote", "\"1\";\"-3\";\"2\"\"\"\n", header + "1;-3;\"2\"\"\";;;;;\"'2\"\"' is not a valid floating point value.\"\n" },
+        { "a quoted semicolon is no separator", "\"1;2\";3\n", header + "\"1;2\";3;;;;;;\"Строка 1: 2 поля через «;», а нужно три: a;b;c.\"\n" },
+        { "an empty row, blanks, a comment after blanks", ";;\n   \n  # note\n\t\n ; ;\n1;-3;2\n", header + "1;-3;2" + solved },
+        { "the line's number counts every line", "\n# x\n1;-3;2\n\n1;2\n", header + "1;-3;2" + solved + "1;2;;;;;;\"Строка 5: 2 поля через «;», а нужно три: a;b;c.\"\n" },
+        { "a formula is made text", "=1+1;2;3\n", header + "'=1+1;2;3;;;;;'=1+1' is not a valid floating point value.\n" },
+        { "every formula's first sign", "+x;@SUM(A1);-x\n", header + "'+x;'@SUM(A1);'-x;;;;;'+x' is not a valid floating point value.\n" },
+        { "a tab and a CR", "\"\tx\";\"\rx\";1\n", header + "'\tx;\"'\rx\";1;;;;;'␉x' is not a valid floating point value.\n" },
+        { "a malformed row's formula too", "=2;=3\n", header + "'=2;'=3;;;;;;\"Строка 1: 2 поля через «;», а нужно три: a;b;c.\"\n" },
+        { "a negative number stays a number", "-1;0;4\n", header + "-1;0;4;16,0000;Существует 2 корня уравнения!;2,0000;-2,0000;\n" },
+        { "a line of exactly 1 MiB with CR LF", std::string(cli::kLongestLine, '7') + "\r\n",
+          header + std::string(cli::kLongestField, '7') + ";;;;;;;\"Строка 1: 1 поле через «;», а нужно три: a;b;c.\"\n" },
+        { "one byte more", std::string(cli::kLongestLine + 1, '7') + "\r\n",
+          header + std::string(cli::kLongestField, '7') + ";;;;;;;Строка 1: длиннее 1 МБ.\n" },
+        { "a field cut to 1,000 characters, not bytes", std::string(1200, '\xD0') + ";1;1\n", "" },
+        { "only a header", "a;b;c\n", header },
+        { "its own table read back", header + "1;-3;2" + solved + "1;2;;;;;;\"Строка 5: 2 поля через «;», а нужно три: a;b;c.\"\n",
+          header + "1;-3;2" + solved + "1;2;;;;;;Не задан коэффициент c.\n" }, // the row kept its a and b
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        Terminal t(c.sheet);
+        t.run({ "--batch" });
+        if (c.out.empty()) { // the field's cut: at 1,000 well-formed characters
+            const std::string out = t.out.str();
+            const std::string a = out.substr(header.size(), out.find(';', header.size()) - header.size());
+            std::string replacements;
+            for (std::size_t i = 0; i < cli::kLongestField; ++i)
+                replacements += "\xEF\xBF\xBD";
+            EXPECT_EQ(a, replacements) << c.what;
+            continue;
+        }
+        EXPECT_EQ(t.out.str(), c.out) << c.what;
+    }
+}
+
+TEST(CommandLine, BatchOptionsForTheTable)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        std::string sheet, out;
+    };
+    const std::string row = "1;-3;2;1,0000;Существует 2 корня уравнения!;1,0000;2,0000;\n";
+    // clang-format off
+    const Case cases[] = {
+        { { "--batch" }, "1;-3;2\n", "a;b;c;D;вердикт;x1;x2;ошибка\n" + row },
+        { { "--batch", "--header" }, "1;-3;2\n", "a;b;c;D;вердикт;x1;x2;ошибка\n" + row },
+        { { "--batch", "--no-header" }, "1;-3;2\n", row },
+        { { "--batch", "--no-header" }, "a;b;c\n1;-3;2\n", row }, // the input's header left out too
+        { { "--no-header", "--header", "--batch" }, "1;-3;2\n", "a;b;c;D;вердикт;x1;x2;ошибка\n" + row }, // the last wins
+        { { "--batch", "--bom", "--no-header" }, "1;-3;2\n", "\xEF\xBB\xBF" + row },
+        { { "--batch", "--output-separator", ".", "--no-header" }, "1;0,2;0,01\n2;x,5;1\n",
+          "1;0.2;0.01;0.0000;Существует 2 корня уравнения!;-0.1000;-0.1000;\n2;x,5;1;;;;;'x,5' is not a valid floating point value.\n" },
+        { { "--batch", "--output-separator=,", "--separator", ".", "--no-header" }, "1;0.2;0.01\n",
+          "1;0,2;0,01;0,0000;Существует 2 корня уравнения!;-0,1000;-0,1000;\n" },
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        Terminal t(c.sheet);
+        EXPECT_EQ(t.run(c.arguments), c.sheet.find('x') == std::string::npos ? 0 : 1) << c.arguments[1];
+        EXPECT_EQ(t.out.str(), c.out) << c.arguments[1];
+    }
+    for (const std::vector<std::string> &wrong : { std::vector<std::string> { "--solve", "1", "2", "3", "--bom" },
+                                                    { "--batch", "--output-separator", ";" } }) {
+        Terminal t;
+        EXPECT_EQ(t.run(wrong), cli::kUsageError) << wrong.back();
+    }
 }

@@ -42,6 +42,15 @@ check "--help in English" "$(env -u DISPLAY LANG=C LC_ALL=C "$program" --help | 
 check "--version" "$(q --version | head -n1)" "quadratic (Квадратное уравнение) $(sed -n 's/^project(quadratic VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")"
 check "a usage error: status 2" "$(status q --frobnicate)" 2
 
+# A LibreOffice worksheet: its header, quoted text cells, an empty row, a
+# formula; the program's own output read back in.
+printf 'a;b;c\r\n3;"-7";"2"\r\n;;\r\n=1+1;2;3\r\n1;2\r\n' >"$workdir/calc.csv"
+check "--batch over a spreadsheet's export" "$(q --batch "$workdir/calc.csv")" \
+    $'a;b;c;D;вердикт;x1;x2;ошибка\n3;-7;2;25,0000;Существует 2 корня уравнения!;0,3333;2,0000;\n\'=1+1;2;3;;;;;\'=1+1\' is not a valid floating point value.\n1;2;;;;;;"Строка 5: 2 поля через «;», а нужно три: a;b;c."'
+check "its own output read back" "$(q --batch "$workdir/calc.csv" | q --batch --no-header --output-separator . | head -n1)" \
+    "3;-7;2;25.0000;Существует 2 корня уравнения!;0.3333;2.0000;"
+check "--bom" "$(echo '1;-3;2' | q --batch --bom | head -c 3 | od -An -tx1 | tr -d ' ')" "efbbbf"
+
 # Read and write faults: a message naming the file and the reason, a status
 # of their own, never an abort.
 fault() { set +e; "$@" 2>&1 >/dev/null; echo "status $?"; set -e; }
