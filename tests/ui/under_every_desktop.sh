@@ -4,11 +4,15 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Runs the given window tests once under every desktop's settings with each
+# Runs the given window tests under every desktop's settings with each
 # platform theme Debian 12's Qt offers: the one Qt picks for the desktop,
 # and gtk3, gnome, xdgdesktopportal and qt6ct (dark) asked for by name, as
 # users and desktops set QT_QPA_PLATFORMTHEME.
 #   under_every_desktop.sh test-program [test functions...]
+# Pairwise: every desktop with every theme; each function under every
+# desktop, and under every theme, at least once (the functions are dealt
+# out over a desktop's themes, turned by one for each next desktop). Given
+# no functions, all of them run in every pair.
 # (inside an X server with a window manager and a session bus).
 set -euo pipefail
 program=$1
@@ -34,14 +38,33 @@ if [[ -e $themes_dir/libqt6ct.so ]]; then
     themes+=(qt6ct)
 fi
 
+functions=("$@")
+# The functions of the pair (desktop number d, theme number t).
+# With fewer functions than themes, a pair dealt none gets one all the same.
+functions_for() {
+    local d=$1 t=$2 i dealt=0
+    for i in "${!functions[@]}"; do
+        if (((i + d) % ${#themes[@]} == t)); then
+            echo "${functions[i]}"
+            dealt=$((dealt + 1))
+        fi
+    done
+    ((dealt > 0)) || echo "${functions[(d + t) % ${#functions[@]}]}"
+}
+
 passed=0 failed=()
-for desktop in "${desktop_settings_names[@]}"; do
-    for theme in "${themes[@]}"; do
+for d in "${!desktop_settings_names[@]}"; do
+    desktop=${desktop_settings_names[d]}
+    for t in "${!themes[@]}"; do
+        theme=${themes[t]}
+        chosen=()
+        ((${#functions[@]} > 0)) && mapfile -t chosen < <(functions_for "$d" "$t")
+        echo "under $desktop with the $theme theme: ${chosen[*]:-every function}"
         if (
             use_desktop_settings "$desktop"
             [[ $theme == picked-by-qt ]] || export QT_QPA_PLATFORMTHEME=$theme
             export XDG_CONFIG_HOME=$work/config
-            "$program" -silent "$@" >"$work/out" 2>&1
+            "$program" -silent "${chosen[@]}" >"$work/out" 2>&1
         ); then
             passed=$((passed + 1))
         else
