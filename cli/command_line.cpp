@@ -62,8 +62,8 @@ const char *helpText(Language language)
                "  --no-header       с --batch: без строки заголовка\n"
                "  --bom             с --batch: метка порядка байтов UTF-8 в начале (её\n"
                "                    ждёт Excel, чтобы прочитать кириллицу)\n"
-               "  --help            показать эту справку и выйти\n"
-               "  --version         показать версию и выйти\n"
+               "  -h, --help        показать эту справку и выйти\n"
+               "  -V, --version     показать версию и выйти\n"
                "  --                конец параметров\n"
                "\n"
                "Код возврата: 0 — всё решено, 1 — уравнение не решено, 2 — ошибка в\n"
@@ -89,8 +89,8 @@ const char *helpText(Language language)
            "  --no-header       with --batch: no header row\n"
            "  --bom             with --batch: a UTF-8 byte-order mark first (Excel needs\n"
            "                    one to read Cyrillic)\n"
-           "  --help            show this help and exit\n"
-           "  --version         show the version and exit\n"
+           "  -h, --help        show this help and exit\n"
+           "  -V, --version     show the version and exit\n"
            "  --                end of the options\n"
            "\n"
            "Exit status: 0 if everything was solved, 1 if an equation was not, 2 for a\n"
@@ -134,6 +134,14 @@ std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &o
         // The coefficients after --solve are taken as they stand: "-3" is a
         // number there, not an option.
         if (options.solve && options.coefficients.size() < 3 && (optionsEnded || argument != "--")) {
+            // An option in a coefficient's place was forgotten, not meant.
+            if (!optionsEnded && argument.rfind("--", 0) == 0) {
+                const std::string name(1, "ABC"[options.coefficients.size()]);
+                return Usage { argument + ": ожидался коэффициент " + name
+                                       + "; для текста, начинающегося с «--», поставьте -- перед коэффициентами",
+                               argument + ": expected coefficient " + name
+                                       + "; for a text beginning with '--', put -- before the coefficients" };
+            }
             options.coefficients.push_back(argument);
             continue;
         }
@@ -145,9 +153,9 @@ std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &o
                 continue;
             }
             return Usage { "лишний аргумент «" + argument + "»", "extra operand '" + argument + "'" };
-        } else if (argument == "--help") {
+        } else if (argument == "--help" || argument == "-h") {
             options.help = true;
-        } else if (argument == "--version") {
+        } else if (argument == "--version" || argument == "-V") {
             options.version = true;
         } else if (argument == "--solve") {
             options.solve = true;
@@ -155,6 +163,9 @@ std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &o
             options.steps = true;
         } else if (argument == "--batch") {
             options.batch = true;
+        } else if (argument.rfind("--batch=", 0) == 0) {
+            options.batch = true;
+            options.batchFile = argument.substr(std::string("--batch=").size());
         } else if (argument == "--header" || argument == "--no-header") {
             options.header = argument == "--header";
         } else if (argument == "--bom") {

@@ -247,6 +247,10 @@ TEST(CommandLine, UsageErrorsNameWhatWasWrong)
         { { "--png" },                        "quadratic: параметру --png нужно значение", "quadratic: option '--png' requires an argument" },
         { { "--solve", "1", "2", "3", "4" },  "quadratic: лишний аргумент «4»", "quadratic: extra operand '4'" },
         { { "--separator", "," },             "quadratic: не задано, что делать: --solve или --batch", "quadratic: nothing to do: give --solve or --batch" },
+        { { "--solve", "--steps", "1", "-3", "2" }, "quadratic: --steps: ожидался коэффициент A; для текста, начинающегося с «--», поставьте -- перед коэффициентами",
+                                              "quadratic: --steps: expected coefficient A; for a text beginning with '--', put -- before the coefficients" },
+        { { "--solve", "1", "--svg=g.svg", "2", "3" }, "quadratic: --svg=g.svg: ожидался коэффициент B; для текста, начинающегося с «--», поставьте -- перед коэффициентами",
+                                              "quadratic: --svg=g.svg: expected coefficient B; for a text beginning with '--', put -- before the coefficients" },
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -269,9 +273,19 @@ TEST(CommandLine, HelpAndVersionInTheLocalesLanguage)
     EXPECT_EQ(english.out.str().rfind("Usage: quadratic [OPTION]...\n", 0), 0u);
     for (const char *option : { "--solve", "--steps", "--svg", "--png", "--batch", "--separator", "--output-separator",
                                 "--header", "--no-header", "--bom", "--help", "--version" }) {
-        EXPECT_NE(russian.out.str().find(std::string("  ") + option), std::string::npos) << option;
-        EXPECT_NE(english.out.str().find(std::string("  ") + option), std::string::npos) << option;
+        for (const Terminal *help : { &russian, &english }) // "  --solve", or "  -h, --help"
+            EXPECT_TRUE(help->out.str().find(std::string("  ") + option) != std::string::npos
+                        || help->out.str().find(std::string(", ") + option) != std::string::npos)
+                    << option;
     }
+    Terminal shortHelp, shortVersion, batchFile;
+    EXPECT_EQ(shortHelp.run({ "-h" }, cli::Language::kEnglish), 0);
+    EXPECT_EQ(shortHelp.out.str(), english.out.str());
+    EXPECT_EQ(shortVersion.run({ "-V" }), 0);
+    EXPECT_EQ(shortVersion.out.str().rfind("quadratic (Квадратное уравнение) ", 0), 0u);
+    batchFile.files["лист.csv"] = "1;-3;2\n";
+    EXPECT_EQ(batchFile.run({ "--batch=лист.csv" }), 0);
+    EXPECT_EQ(batchFile.out.str().substr(batchFile.out.str().find('\n') + 1, 7), "1;-3;2;");
     EXPECT_EQ(version.run({ "--version" }, cli::Language::kEnglish), 0);
     EXPECT_EQ(version.out.str().rfind("quadratic (Квадратное уравнение) ", 0), 0u);
     EXPECT_EQ(cli::LanguageOf("ru_RU.UTF-8"), cli::Language::kRussian);

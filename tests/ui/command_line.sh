@@ -41,6 +41,10 @@ check "--help in Russian" "$(q --help | head -n1)" "Использование: 
 check "--help in English" "$(env -u DISPLAY LANG=C LC_ALL=C "$program" --help | head -n1)" "Usage: quadratic [OPTION]..."
 check "--version" "$(q --version | head -n1)" "quadratic (Квадратное уравнение) $(sed -n 's/^project(quadratic VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")"
 check "a usage error: status 2" "$(status q --frobnicate)" 2
+check "an option in a coefficient's place" "$(q --solve --steps 1 -3 2 2>&1 | head -n1 || true)" \
+    "quadratic: --steps: ожидался коэффициент A; для текста, начинающегося с «--», поставьте -- перед коэффициентами"
+check "-h and -V" "$(q -h | head -n1; q -V | head -c 9)" $'Использование: quadratic [ПАРАМЕТР]...\nquadratic'
+check "--batch=FILE" "$(q --batch="$workdir/sheet.csv" | sed -n 2p)" "1;-3;2;1,0000;Существует 2 корня уравнения!;1,0000;2,0000;"
 
 # A LibreOffice worksheet: its header, quoted text cells, an empty row, a
 # formula; the program's own output read back in.
