@@ -7,10 +7,13 @@
 #include "lesson_fixture.h"
 
 #include "lesson/practice.h"
+#include "lesson/worksheet.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -389,4 +392,46 @@ TEST(PracticeTasks, EachLevelGivesWhatItSays)
             seen.push_back(key);
         }
     }
+}
+
+TEST(Worksheet, VariantsAlikeInKindDifferentInNumbers)
+{
+    const worksheet::Sheet sheet = worksheet::Make({ .variants = 30, .tasks = 10, .seed = 5 });
+    std::vector<std::string> seen;
+    for (const auto &variant : sheet.variants) {
+        ASSERT_EQ(variant.size(), 10u);
+        for (std::size_t t = 0; t < variant.size(); ++t) {
+            EXPECT_EQ(variant[t].kind, KindAt(Level::kMixed, static_cast<int>(t)));
+            const std::string text = EquationText(variant[t].equation, ",");
+            EXPECT_EQ(std::find(seen.begin(), seen.end(), text), seen.end()) << text;
+            seen.push_back(text);
+        }
+    }
+    // The same seed, the same bytes.
+    EXPECT_EQ(worksheet::Html(sheet), worksheet::Html(worksheet::Make({ .variants = 30, .tasks = 10, .seed = 5 })));
+}
+
+TEST(Worksheet, TextForPasting)
+{
+    EXPECT_EQ(worksheet::Text(worksheet::Make({ .variants = 2, .tasks = 3, .seed = 1 })),
+              "Квадратные уравнения. Вариант 1\nРешите уравнения.\n1) x² − 10x + 21 = 0\n2) 2x² − 13x + 20 = 0\n"
+              "3) x² − 10x − 4 = 0\n\nКвадратные уравнения. Вариант 2\nРешите уравнения.\n"
+              "1) −x² − 3x + 28 = 0\n2) 5x² + 28x + 15 = 0\n3) −x² + 9x − 7 = 0\n\n"
+              "Ответы\nВариант 1\n1) x² − 10x + 21 = 0: D = 16; x₁ = 3, x₂ = 7\n"
+              "2) 2x² − 13x + 20 = 0: D = 9; x₁ = 2,5, x₂ = 4\n"
+              "3) x² − 10x − 4 = 0: D = 116; x₁ = 5 − √29 ≈ −0,385165, x₂ = 5 + √29 ≈ 10,3852\n\n"
+              "Вариант 2\n1) −x² − 3x + 28 = 0: D = 121; x₁ = 4, x₂ = −7\n"
+              "2) 5x² + 28x + 15 = 0: D = 484; x₁ = −5, x₂ = −0,6\n"
+              "3) −x² + 9x − 7 = 0: D = 53; x₁ = (9 + √53)/2 ≈ 8,14005, x₂ = (9 − √53)/2 ≈ 0,859945\n");
+}
+
+// The budget: 30 variants of 10 tasks with graphs within 2 s.
+TEST(Worksheet, ThirtyVariantsWithGraphsQuickly)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const std::string html = worksheet::Html(worksheet::Make({ .variants = 30, .tasks = 10, .seed = 3, .graphs = true }));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "30 × 10 with graphs: " << seconds << " s, " << html.size() << " bytes\n";
+    EXPECT_EQ(std::count(html.begin(), html.end(), '\0'), 0);
+    EXPECT_LT(seconds, 2.0);
 }
