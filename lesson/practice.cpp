@@ -36,12 +36,46 @@ int sign(const Rational &x)
     return x < 0 ? -1 : (x > 0 ? 1 : 0);
 }
 
+// √n as s·√r: the simplest form below 10¹⁸, where SimplestRoot is quick;
+// above, only the squares of primes below 1000 taken out, so that a check
+// of coefficients of forty digits stays within its 50 ms. The same n always
+// gives the same form, and no typed answer reaches that size.
+RootForm rootOf(const Integer &n)
+{
+    static const Integer kQuickBelow = Integer(1000000000) * Integer(1000000000);
+    // School sizes by plain trial division: SimplestRoot's first call
+    // prepares for numbers of any size and costs more than a check may.
+    if (n < 1000000000000) {
+        std::uint64_t rest = static_cast<std::uint64_t>(n), outside = 1;
+        for (std::uint64_t d = 2; d * d <= rest; ++d)
+            while (rest % (d * d) == 0) {
+                rest /= d * d;
+                outside *= d;
+            }
+        return { Integer(outside), Integer(rest) };
+    }
+    if (n < kQuickBelow)
+        return SimplestRoot(n);
+    RootForm form { 1, n };
+    for (unsigned prime = 2; prime < 1000; ++prime) {
+        bool isPrime = true;
+        for (unsigned d = 2; d * d <= prime && isPrime; ++d)
+            isPrime = prime % d != 0;
+        const Integer square = Integer(prime) * prime;
+        while (isPrime && form.inside % square == 0) {
+            form.inside /= square;
+            form.outside *= prime;
+        }
+    }
+    return form;
+}
+
 // p + q·√n for any integer n, brought to the canonical form.
 Surd canonical(Rational p, Rational q, const Integer &n)
 {
     if (q == 0 || n == 0)
         return { p, 0, 0 };
-    const RootForm simplest = SimplestRoot(absolute(n));
+    const RootForm simplest = rootOf(absolute(n));
     q *= Rational(simplest.outside);
     if (simplest.inside == 1 && n > 0)
         return { p + q, 0, 0 };
@@ -52,7 +86,12 @@ Rational approximately(const Surd &x)
 {
     if (x.IsRational())
         return x.p;
-    return x.p + x.q * ApproximateSquareRoot(Rational(x.r), kApproximationDigits);
+    const Rational root = ApproximateSquareRoot(Rational(x.r < 0 ? Integer(-x.r) : x.r), kApproximationDigits);
+    if (x.r < 0 || (x.p < 0) == (x.q < 0))
+        return x.p + x.q * root;
+    // p + q√r with the two nearly cancelling: (p² − q²r)/(p − q√r), whose
+    // denominator adds magnitudes, so that no digit is lost.
+    return (x.p * x.p - x.q * x.q * Rational(x.r)) / (x.p - x.q * root);
 }
 
 // The sign of a real p + q√r, exact: its parts compared by their squares.
@@ -79,7 +118,8 @@ public:
     std::string Substituted(const Rational &x) const
     {
         const std::string text = Number(x);
-        return x < 0 || text.find('/') != std::string::npos ? "(" + text + ")" : text;
+        const bool bracket = x < 0 || text.find('/') != std::string::npos || text.rfind("≈", 0) == 0;
+        return bracket ? "(" + text + ")" : text;
     }
     std::string Separator() const { return m_separator; }
 
@@ -156,10 +196,30 @@ int Compare(const Surd &x, const Surd &y)
     return sign(approximately(x) - approximately(y));
 }
 
+namespace {
+
+// Whether the form's integers are short enough to write, as the steps
+// judge it: more than 30 digits in one, and the value is given in decimals.
+bool writable(const Surd &x)
+{
+    auto shortEnough = [](const Integer &n) { return absolute(n).str().size() <= 30; };
+    return shortEnough(numerator(x.p)) && shortEnough(denominator(x.p)) && shortEnough(numerator(x.q))
+            && shortEnough(denominator(x.q)) && shortEnough(x.r);
+}
+
+} // namespace
+
 std::string SurdText(const Surd &value, std::string_view separator)
 {
     if (value.IsRational())
         return NumberText(value.p, separator);
+    if (!writable(value)) {
+        if (value.IsReal())
+            return "≈ " + ApproximateText(approximately(value), 12, separator);
+        const Rational imaginary = absolute(value.q) * ApproximateSquareRoot(Rational(-value.r), kApproximationDigits);
+        return "≈ " + ApproximateText(value.p, 12, separator) + (value.q < 0 ? " − " : " + ")
+                + ApproximateText(imaginary, 12, separator) + "i";
+    }
     const Integer den = lcm(denominator(value.p), denominator(value.q));
     Integer u = numerator(value.p) * (den / denominator(value.p));
     Integer v = absolute(Integer(numerator(value.q) * (den / denominator(value.q))));

@@ -327,6 +327,42 @@ TEST(PracticeCheck, RootsAreTheStepsOwn)
     }
 }
 
+// The budget: a check within 50 ms for any equation the window takes, the
+// longest and the largest coefficients among them (in an optimised build;
+// a debug build's time is printed).
+TEST(PracticeCheck, QuickForCoefficientsOfEverySize)
+{
+    const char *const coefficients[][3] = {
+        { "1", "-3", "2" },
+        { "1,234567890123456789", "98765432109876543210,12345", "0,000000000000000000123456789" },
+        { "1e-40", "1e40", "1e40" },
+        { "7,123456789012345678901234567890123456", "-3,141592653589793238462643383279502884", "2,718281828459045235360287471352662497" },
+        { "-9999999999999999999999999999999999999e3", "1", "9999999999999999999999999999999999999e3" },
+    };
+    double slowest = 0;
+    for (const auto &text : coefficients) {
+        SCOPED_TRACE(std::string(text[0]) + "; " + text[1] + "; " + text[2]);
+        const Equation e { ReadExactly(text[0], ",").value, ReadExactly(text[1], ",").value,
+                           ReadExactly(text[2], ",").value };
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<Checked> checks
+                = Check(e, { .d = "5", .count = RootCount::kTwo, .x1 = "1,5", .x2 = "(3+√5)/2", .d1 = "3" }, ",");
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        EXPECT_GE(checks.size(), 3u);
+        // The roots of huge forms are given in decimals, and close ones
+        // keep their digits: x₁·x₂ = c/a.
+        for (const Checked &c : checks)
+            EXPECT_LT(c.text.size(), 600u) << c.text;
+    }
+    std::cout << "slowest check: " << slowest << " ms\n";
+#ifdef NDEBUG
+    EXPECT_LT(slowest, 50);
+#endif
+    const Solution s = Solve({ Rational(1, 10) * Rational(Integer(1), Integer(10) * Integer(1000000000) * Integer(1000000000)), 1, 1 });
+    ASSERT_EQ(s.roots.size(), 2u);
+    EXPECT_EQ(SurdApproximately(s.roots[1], 6, ","), "−1");
+}
+
 TEST(PracticeTasks, SameSeedSameTasksEverywhere)
 {
     // Fixed here, so that a standard library or CPU that drew otherwise fails.
