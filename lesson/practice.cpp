@@ -654,8 +654,20 @@ public:
             checkLinear();
         }
         for (Checked &checked : result)
-            checked.spoken = Spoken(checked.text);
+            checked.spoken = spoken(checked.text);
         return result;
+    }
+
+    // The mark in words, then the formulas as the steps' are said:
+    // "✓ D = 1" -> "Верно: D равно 1".
+    static std::string spoken(const std::string &text)
+    {
+        static constexpr std::pair<std::string_view, std::string_view> kMarks[]
+                = { { "✓ ", "Верно: " }, { "✗ ", "Неверно: " }, { "? ", "Не прочитано: " } };
+        for (const auto &[mark, words] : kMarks)
+            if (text.rfind(mark, 0) == 0)
+                return std::string(words) + Spoken(text.substr(mark.size()));
+        return Spoken(text);
     }
 
 private:

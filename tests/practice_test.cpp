@@ -169,7 +169,7 @@ TEST(PracticeCheck, EverySlipNamed)
         EXPECT_EQ(checked.mark, Mark::kWrong);
         EXPECT_EQ(checked.slip, c.slip);
         EXPECT_EQ(checked.text, c.text);
-        EXPECT_FALSE(checked.spoken.empty());
+        EXPECT_EQ(checked.spoken.rfind("Неверно: ", 0), 0u) << checked.spoken;
     }
 }
 
