@@ -15,9 +15,17 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 #ifndef QUADRATIC_VERSION
 #define QUADRATIC_VERSION "unknown"
+#endif
+// Where bugs are reported, and the project's home page (none when empty).
+#ifndef QUADRATIC_BUGS
+#define QUADRATIC_BUGS "maintainers@quadratic.invalid"
+#endif
+#ifndef QUADRATIC_HOME_PAGE
+#define QUADRATIC_HOME_PAGE ""
 #endif
 
 namespace cli {
@@ -39,7 +47,13 @@ struct Usage
     std::string russian, english;
 };
 
-const char *helpText(Language language)
+std::string homePageLine(const std::string &label)
+{
+    const std::string page = QUADRATIC_HOME_PAGE;
+    return page.empty() ? "" : label + ": <" + page + ">\n";
+}
+
+std::string helpText(Language language)
 {
     if (language == Language::kRussian)
         return "Использование: quadratic [ПАРАМЕТР]...\n"
@@ -50,7 +64,8 @@ const char *helpText(Language language)
                "                    «Вычислить»; A, B и C берутся как есть, и с минусом\n"
                "  --steps           с --solve: и решение из окна «Решение и график»\n"
                "  --svg ФАЙЛ        с --solve: записать график в ФАЙЛ (SVG)\n"
-               "  --png ФАЙЛ        с --solve: записать график в ФАЙЛ (PNG)\n"
+               "  --png ФАЙЛ        с --solve: записать график в ФАЙЛ (PNG); с «-» вместо\n"
+               "                    ФАЙЛА график идёт на стандартный вывод, один, без текстов\n"
                "  --batch [ФАЙЛ]    решить уравнения из ФАЙЛА (без него или «-» — со\n"
                "                    стандартного ввода), «a;b;c» в строке, и вывести\n"
                "                    таблицу CSV: a;b;c;D;вердикт;x1;x2;ошибка\n"
@@ -66,8 +81,14 @@ const char *helpText(Language language)
                "  -V, --version     показать версию и выйти\n"
                "  --                конец параметров\n"
                "\n"
+               "Длинные параметры можно сокращать, пока они однозначны (--vers), а значение\n"
+               "давать и через «=» (--batch=ФАЙЛ).\n"
+               "\n"
                "Код возврата: 0 — всё решено, 1 — уравнение не решено, 2 — ошибка в\n"
-               "параметрах или при чтении, 4 — ошибка записи.\n";
+               "параметрах или при чтении, 4 — ошибка записи.\n"
+               "\n"
+               "Об ошибках сообщайте по адресу <" QUADRATIC_BUGS ">.\n"
+               + homePageLine("Домашняя страница программы");
     return "Usage: quadratic [OPTION]...\n"
            "Solves the quadratic equation ax² + bx + c = 0 as the program's window does:\n"
            "the same texts (in Russian) and digits, in 80-bit arithmetic. Without options\n"
@@ -77,7 +98,8 @@ const char *helpText(Language language)
            "                    Compute; A, B and C are taken as they stand, minus too\n"
            "  --steps           with --solve: also the steps of «Решение и график»\n"
            "  --svg FILE        with --solve: write the graph to FILE as SVG\n"
-           "  --png FILE        with --solve: write the graph to FILE as PNG\n"
+           "  --png FILE        with --solve: write the graph to FILE as PNG; with - for\n"
+           "                    FILE, the graph alone goes to standard output\n"
            "  --batch [FILE]    solve the equations in FILE (standard input without it or\n"
            "                    with -), one \"a;b;c\" a line, and print a CSV table:\n"
            "                    a;b;c;D;вердикт;x1;x2;ошибка\n"
@@ -93,8 +115,14 @@ const char *helpText(Language language)
            "  -V, --version     show the version and exit\n"
            "  --                end of the options\n"
            "\n"
+           "Long options may be abbreviated while unambiguous (--vers), and a value may\n"
+           "follow \"=\" (--batch=FILE).\n"
+           "\n"
            "Exit status: 0 if everything was solved, 1 if an equation was not, 2 for a\n"
-           "usage or read error, 4 for a write error.\n";
+           "usage or read error, 4 for a write error.\n"
+           "\n"
+           "Report bugs to: <" QUADRATIC_BUGS ">\n"
+           + homePageLine("Home page");
 }
 
 std::string versionText(Language language)
@@ -102,18 +130,19 @@ std::string versionText(Language language)
     const std::string version = QUADRATIC_VERSION;
     if (language == Language::kRussian)
         return "quadratic (Квадратное уравнение) " + version + "\n"
+               "Copyright © 2026 The Quadratic developers.\n"
                "Лицензия MIT: <https://opensource.org/licenses/MIT>.\n"
                "Это свободная программа: её можно изменять и распространять.\n";
     return "quadratic (Квадратное уравнение) " + version + "\n"
+           "Copyright © 2026 The Quadratic developers.\n"
            "License MIT: <https://opensource.org/licenses/MIT>.\n"
            "This is free software: you are free to change and redistribute it.\n";
 }
 
 // "--svg=FILE" or "--svg FILE"; the value, or nothing when it is missing.
-std::optional<std::string> valueOf(const std::string &option, const std::vector<std::string> &arguments,
-                                   std::size_t &i)
+std::optional<std::string> valueOf(const std::string &option, const std::string &argument,
+                                   const std::vector<std::string> &arguments, std::size_t &i)
 {
-    const std::string &argument = arguments[i];
     if (argument.size() > option.size() && argument[option.size()] == '=')
         return argument.substr(option.size() + 1);
     if (i + 1 < arguments.size())
@@ -126,11 +155,42 @@ bool is(const std::string &argument, const std::string &option)
     return argument == option || argument.rfind(option + "=", 0) == 0;
 }
 
+const std::vector<std::string> kLongOptions { "--solve", "--steps", "--svg", "--png", "--batch", "--separator",
+                                              "--output-separator", "--header", "--no-header", "--bom", "--help",
+                                              "--version" };
+
+// A long option as given, or abbreviated as far as it stays unambiguous:
+// "--vers" -> "--version", "--sep=." -> "--separator=.". An unknown one is
+// left as it is, for the caller to name.
+std::optional<Usage> expanded(std::string &argument)
+{
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    std::vector<std::string> matches;
+    for (const std::string &option : kLongOptions) {
+        if (option == name)
+            return std::nullopt;
+        if (option.rfind(name, 0) == 0)
+            matches.push_back(option);
+    }
+    if (matches.size() == 1)
+        argument = matches[0] + (equals == std::string::npos ? "" : argument.substr(equals));
+    if (matches.size() <= 1)
+        return std::nullopt;
+    std::string russian, english;
+    for (const std::string &match : matches) {
+        russian += (russian.empty() ? "" : ", ") + match;
+        english += " '" + match + "'";
+    }
+    return Usage { "параметр «" + name + "» неоднозначен; подходят: " + russian,
+                   "option '" + name + "' is ambiguous; possibilities:" + english };
+}
+
 std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &options)
 {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string &argument = arguments[i];
+        std::string argument = arguments[i];
         // The coefficients after --solve are taken as they stand: "-3" is a
         // number there, not an option.
         if (options.solve && options.coefficients.size() < 3 && (optionsEnded || argument != "--")) {
@@ -145,6 +205,9 @@ std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &o
             options.coefficients.push_back(argument);
             continue;
         }
+        if (!optionsEnded && argument.size() > 2 && argument.rfind("--", 0) == 0)
+            if (std::optional<Usage> ambiguous = expanded(argument))
+                return ambiguous;
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
@@ -173,7 +236,7 @@ std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &o
         } else if (is(argument, "--svg") || is(argument, "--png") || is(argument, "--separator")
                    || is(argument, "--output-separator")) {
             const std::string option = argument.substr(0, argument.find('='));
-            const std::optional<std::string> value = valueOf(option, arguments, i);
+            const std::optional<std::string> value = valueOf(option, argument, arguments, i);
             if (!value)
                 return Usage { "параметру " + option + " нужно значение", "option '" + option + "' requires an argument" };
             (option == "--svg"         ? options.svg
@@ -195,6 +258,9 @@ std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &o
         return Usage { "--steps, --svg и --png задаются только с --solve", "--steps, --svg and --png need --solve" };
     if (!options.solve && !options.batch)
         return Usage { "не задано, что делать: --solve или --batch", "nothing to do: give --solve or --batch" };
+    if (options.svg == "-" && options.png == "-")
+        return Usage { "на стандартный вывод можно записать только один график: --svg - или --png -",
+                       "only one graph can go to standard output: --svg - or --png -" };
     if (!options.batch && (options.header || options.bom || options.outputSeparator))
         return Usage { "--header, --no-header, --output-separator и --bom задаются только с --batch",
                        "--header, --no-header, --output-separator and --bom need --batch" };
@@ -212,11 +278,43 @@ void tellUsage(const Usage &usage, const Environment &environment)
                      << (russian ? "Подробнее: quadratic --help\n" : "Try 'quadratic --help' for more information.\n");
 }
 
+// A message of the program's own on standard error, in the run's language.
+void tell(const Environment &environment, const std::string &russian, const std::string &english)
+{
+    *environment.err << ProgramName() << ": " << (environment.language == Language::kRussian ? russian : english)
+                     << "\n";
+}
+
 // The graph of «Решение и график» at the window's first size, as saved there.
 lesson::graph::Scene sceneOf(const lesson::graph::Plan &plan)
 {
     const forms::Rect graph = forms::solution_window::LaidOut(forms::solution_window::kClientSize).graph;
     return lesson::graph::Draw(plan, plan.x, plan.y, graph.width, graph.height, solver::DecimalSeparator());
+}
+
+// A graph's file, or standard output for "-".
+bool writeGraphFile(const std::string &path, const lesson::graph::Scene &scene, bool png,
+                    const Environment &environment)
+{
+    std::string reason, bytes;
+    bool written = false;
+    if (path != "-")
+        written = png ? environment.writePng(scene, path, reason)
+                      : environment.writeFile(path, lesson::graph::Svg(scene, lesson::graph::PaperPalette()), reason);
+    else if (!png)
+        written = static_cast<bool>(*environment.out << lesson::graph::Svg(scene, lesson::graph::PaperPalette()));
+    else if (!environment.encodePng)
+        reason = environment.language == Language::kRussian ? "PNG здесь не записывается на стандартный вывод"
+                                                            : "a PNG cannot be written to standard output here";
+    else if (environment.encodePng(scene, bytes, reason))
+        written = static_cast<bool>(*environment.out << bytes);
+    if (!written && path != "-" && environment.language == Language::kRussian)
+        *environment.err << forms::solution_window::SaveFailedText(path, reason) << "\n"; // the window's words
+    else if (!written && path != "-")
+        tell(environment, "", "cannot save the graph to '" + path + "': " + reason);
+    else if (!written && !reason.empty())
+        tell(environment, "не удалось нарисовать график: " + reason, "cannot draw the graph: " + reason);
+    return written;
 }
 
 bool writeGraph(const Options &options, lesson::LastSolution &last, const Environment &environment)
@@ -225,20 +323,15 @@ bool writeGraph(const Options &options, lesson::LastSolution &last, const Enviro
         return true;
     const lesson::graph::Plan plan = lesson::graph::PlanOf(last.GraphFacts());
     if (plan.description.empty()) {
-        *environment.err << "Нет графика: уравнение не решено.\n";
+        tell(environment, "нет графика: уравнение не решено", "no graph: the equation was not solved");
         return false;
     }
     const lesson::graph::Scene scene = sceneOf(plan);
     bool written = true;
-    std::string reason;
-    if (options.svg && !environment.writeFile(*options.svg, lesson::graph::Svg(scene, lesson::graph::PaperPalette()), reason)) {
-        *environment.err << forms::solution_window::SaveFailedText(*options.svg, reason) << "\n";
-        written = false;
-    }
-    if (options.png && !environment.writePng(scene, *options.png, reason)) {
-        *environment.err << forms::solution_window::SaveFailedText(*options.png, reason) << "\n";
-        written = false;
-    }
+    if (options.svg)
+        written = writeGraphFile(*options.svg, scene, false, environment) && written;
+    if (options.png)
+        written = writeGraphFile(*options.png, scene, true, environment) && written;
     return written;
 }
 
@@ -251,7 +344,9 @@ int solve(const Options &options, const Environment &environment)
         *environment.err << outcome.error << "\n";
         return kUsageError;
     }
-    std::ostream &out = *environment.out;
+    // A graph on standard output is the output alone, as a picture should be.
+    std::ostringstream unprinted;
+    std::ostream &out = options.svg == "-" || options.png == "-" ? unprinted : *environment.out;
     if (s.progress >= solver::Progress::kDiscriminantShown)
         out << "D = " << s.discriminantText << "\n";
     if (s.progress == solver::Progress::kAllShown) {
@@ -272,13 +367,6 @@ int solve(const Options &options, const Environment &environment)
         *environment.err << outcome.error << "\n";
     const bool drawn = writeGraph(options, last, environment);
     return outcome.error.empty() && drawn ? kAllSolved : kSomeFailed;
-}
-
-// A message of the program's own on standard error, in the run's language.
-void tell(const Environment &environment, const std::string &russian, const std::string &english)
-{
-    *environment.err << ProgramName() << ": " << (environment.language == Language::kRussian ? russian : english)
-                     << "\n";
 }
 
 int batch(const Options &options, const Environment &environment)

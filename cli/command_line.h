@@ -47,6 +47,9 @@ struct Environment
     std::function<bool(const std::string &path, const std::string &bytes, std::string &reason)> writeFile;
     // Paints the scene on a white page and writes it as PNG, or gives the reason.
     std::function<bool(const lesson::graph::Scene &scene, const std::string &path, std::string &reason)> writePng;
+    // The same PNG's bytes, for --png - (standard output); unset where it
+    // cannot be made in memory.
+    std::function<bool(const lesson::graph::Scene &scene, std::string &bytes, std::string &reason)> encodePng;
 };
 
 // Runs the command line (the arguments after the program's name) and

@@ -155,6 +155,10 @@ struct Terminal
             pngs.push_back(path + " " + std::to_string(int(scene.width)) + "x" + std::to_string(int(scene.height)));
             return true;
         };
+        e.encodePng = [](const lesson::graph::Scene &scene, std::string &bytes, std::string &) {
+            bytes = "PNG " + std::to_string(int(scene.width)) + "x" + std::to_string(int(scene.height));
+            return true;
+        };
         const int status = Run(arguments, e);
         solver::SetDecimalSeparator(".");
         return status;
@@ -565,5 +569,55 @@ TEST(CommandLine, BatchOptionsForTheTable)
                                                     { "--batch", "--output-separator", ";" } }) {
         Terminal t;
         EXPECT_EQ(t.run(wrong), cli::kUsageError) << wrong.back();
+    }
+}
+
+TEST(CommandLine, GnuConventions)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        cli::Language language;
+        int status;
+        std::string outStart, err;
+    };
+    const auto ru = cli::Language::kRussian, en = cli::Language::kEnglish;
+    // clang-format off
+    const Case cases[] = {
+        { { "--vers" }, en, 0, "quadratic (Квадратное уравнение) ", "" },
+        { { "--hel" }, en, 0, "Usage: quadratic [OPTION]...", "" },
+        { { "--sol", "1", "-3", "2" }, ru, 0, "D = 1,0000\n", "" },
+        { { "--sep=.", "--solve", "1", "0.2", "0.01" }, ru, 0, "D = 0.0000\n", "" },
+        { { "--ba", "--no-h" }, ru, 0, "", "" }, // --batch, --no-header: an empty table
+        { { "--s" }, en, 2, "", "quadratic: option '--s' is ambiguous; possibilities: '--solve' '--steps' '--svg' '--separator'\n"
+                                "Try 'quadratic --help' for more information.\n" },
+        { { "--s" }, ru, 2, "", "quadratic: параметр «--s» неоднозначен; подходят: --solve, --steps, --svg, --separator\n"
+                                "Подробнее: quadratic --help\n" },
+        { { "--solve", "1", "-3", "2", "--svg", "-" }, ru, 0, "<?xml", "" }, // the graph alone on standard output
+        { { "--solve", "1", "-3", "2", "--png=-" }, ru, 0, "PNG 278x431", "" },
+        { { "--solve", "1", "-3", "2", "--png", "-", "--svg", "-" }, en, 2, "",
+          "quadratic: only one graph can go to standard output: --svg - or --png -\nTry 'quadratic --help' for more information.\n" },
+        { { "--solve", "x", "1", "1", "--svg", "-" }, ru, 1, "", "'x' is not a valid floating point value.\nquadratic: нет графика: уравнение не решено\n" },
+        { { "--solve", "1", "-3", "2", "--svg", "/nope/g.svg" }, en, 1, "D = 1,0000\n",
+          "quadratic: cannot save the graph to '/nope/g.svg': No such file or directory\n" },
+        { { "--version" }, ru, 0, "quadratic (Квадратное уравнение) ", "" },
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        Terminal t;
+        EXPECT_EQ(t.run(c.arguments, c.language), c.status) << c.arguments[0];
+        EXPECT_EQ(t.out.str().substr(0, c.outStart.size()), c.outStart) << c.arguments[0];
+        EXPECT_EQ(t.err.str(), c.err) << c.arguments[0];
+    }
+    Terminal svg;
+    svg.run({ "--solve", "1", "-3", "2", "--svg", "-" });
+    EXPECT_EQ(svg.out.str().find("D = "), std::string::npos); // no texts before or after the picture
+    EXPECT_NE(svg.out.str().find("(1,5; −0,25)"), std::string::npos);
+    for (const auto language : { ru, en }) {
+        Terminal version, help;
+        version.run({ "--version" }, language);
+        EXPECT_NE(version.out.str().find("\nCopyright © 2026 The Quadratic developers.\n"), std::string::npos);
+        help.run({ "--help" }, language);
+        EXPECT_NE(help.out.str().find("<maintainers@quadratic.invalid>"), std::string::npos);
     }
 }

@@ -35,8 +35,7 @@ std::string localeName()
 
 // Qt paints text only with a QGuiApplication; offscreen, it needs no
 // display, and it is made only for a PNG, and ended before main returns.
-bool writePng(std::unique_ptr<QGuiApplication> &application, const lesson::graph::Scene &scene,
-              const std::string &path, cli::Language language, std::string &reason)
+std::string pngOf(std::unique_ptr<QGuiApplication> &application, const lesson::graph::Scene &scene)
 {
     if (!application) {
         static int argc = 1;
@@ -50,7 +49,7 @@ bool writePng(std::unique_ptr<QGuiApplication> &application, const lesson::graph
         QPainter painter(&image);
         PaintScene(painter, scene, lesson::graph::PaperPalette());
     }
-    return cli::posix::WriteWholeFile(path, PngBytes(image), language, reason);
+    return PngBytes(image);
 }
 
 } // namespace
@@ -91,7 +90,11 @@ int RunCommandLine(int argc, char *argv[])
     std::unique_ptr<QGuiApplication> painting;
     environment.writePng = [&painting, language](const lesson::graph::Scene &scene, const std::string &path,
                                                  std::string &reason) {
-        return writePng(painting, scene, path, language, reason);
+        return cli::posix::WriteWholeFile(path, pngOf(painting, scene), language, reason);
+    };
+    environment.encodePng = [&painting](const lesson::graph::Scene &scene, std::string &bytes, std::string &) {
+        bytes = pngOf(painting, scene);
+        return true;
     };
     return cli::Run(std::vector<std::string>(argv + 1, argv + argc), environment);
 }

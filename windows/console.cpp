@@ -146,6 +146,35 @@ private:
     bool m_owned, m_interactive;
 };
 
+// The PNG that WIC writes to a file, as bytes: written to a temporary
+// file, read back and removed, for --png - (standard output).
+bool pngBytes(const lesson::graph::Scene &scene, std::string &bytes, std::string &reason)
+{
+    wchar_t folder[MAX_PATH + 1] {}, path[MAX_PATH + 1] {};
+    if (GetTempPathW(MAX_PATH + 1, folder) == 0 || GetTempFileNameW(folder, L"qgr", 0, path) == 0) {
+        reason = win32::SystemMessage(GetLastError());
+        return false;
+    }
+    bool made = WritePng(scene, path, reason);
+    if (made) {
+        HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        made = file != INVALID_HANDLE_VALUE;
+        for (char buffer[1 << 16]; made;) {
+            DWORD read = 0;
+            made = ReadFile(file, buffer, sizeof buffer, &read, nullptr) != FALSE;
+            if (!made || read == 0)
+                break;
+            bytes.append(buffer, read);
+        }
+        if (!made)
+            reason = win32::SystemMessage(GetLastError());
+        if (file != INVALID_HANDLE_VALUE)
+            CloseHandle(file);
+    }
+    DeleteFileW(path);
+    return made;
+}
+
 std::string userSeparator()
 {
     wchar_t separator[8] {};
@@ -187,6 +216,7 @@ int wmain(int argc, wchar_t *argv[])
     environment.writePng = [](const lesson::graph::Scene &scene, const std::string &path, std::string &reason) {
         return WritePng(scene, win32::Wide(path), reason);
     };
+    environment.encodePng = pngBytes;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(win32::Utf8(argv[i]));
