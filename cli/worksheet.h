@@ -20,7 +20,7 @@ struct WorksheetOptions
     std::string level = "mixed"; // a practice::LevelName
     std::uint64_t seed = 1;
     bool graphs = false;
-    std::string output; // empty: standard output
+    std::string output {}; // empty: standard output
     std::string format = "html"; // or "text"
     std::string separator = ","; // the locale's
 };

@@ -76,7 +76,8 @@ check "level with its top" "$y" "$main_y"
 check "about 640 × 480" "$(probe client "$solution" | tr -d '\r')" "640 480"
 check "the title of the steps" "$(steps_line 1)" "Решение"
 check "the equation" "$(steps_line 2)" "x² − 3x + 2 = 0"
-check "the discriminant worked through" "$(steps_line 3)" "D = b² − 4ac = (−3)² − 4·1·2 = 9 − 8 = 1"
+check "the coefficients named" "$(steps_line 3)" "a = 1, b = −3, c = 2."
+check "the discriminant worked through" "$(steps_line 4)" "D = b² − 4ac = (−3)² − 4·1·2 = 9 − 8 = 1"
 check "the main window's digits" "$(steps | grep -c '^Главное окно: D = 1,0000; x1 = 1,0000; x2 = 2,0000.$')" 1
 check "what a screen reader names the steps" \
     "$(probe accessible "$solution" | tr -d '\r' | awk -F'\t' '$1 == 401 { print $3 }')" "Решение"
