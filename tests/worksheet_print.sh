@@ -11,8 +11,6 @@ set -euo pipefail
 tool=$1
 work=$2
 rm -rf "$work" && mkdir -p "$work"
-variants=4
-tasks=10
 
 sandbox=()
 if [[ $(id -u) -eq 0 ]]; then
@@ -28,8 +26,11 @@ print() { # print HTML PDF
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-for graphs in "" --graphs; do
-    name=sheet${graphs#--}
+# N variants, K tasks, graphs or not: the usual sheet, with graphs, and the
+# most tasks a variant's page holds.
+for sheet in "4 10" "4 10 --graphs" "3 12"; do
+    read -r variants tasks graphs <<<"$sheet"
+    name=sheet-$variants-$tasks${graphs#--}
     "$tool" "$work/$name.html" $variants $tasks 2027 $graphs >"$work/$name.expected"
     print "$work/$name.html" "$work/$name.pdf"
     pages=$(pdfinfo "$work/$name.pdf" | awk '/^Pages:/ { print $2 }')
