@@ -12,6 +12,7 @@
 #include <array>
 #include <exception>
 #include <map>
+#include <optional>
 
 namespace lesson {
 
@@ -38,9 +39,36 @@ Rational absolute(const Rational &x)
     return x < 0 ? Rational(-x) : x;
 }
 
+void replaceAll(std::string &text, std::string_view from, std::string_view to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// «≈» said once for the stretch of a line it applies to: «= ≈ 4» is «≈ 4»,
+// and an approximate term inside an expression, «(≈ −1·10⁻⁵ ± ≈ 1·10⁻⁵)»,
+// makes the equals sign before it «≈», its own marks dropped.
+std::string approximatelyOnce(std::string text)
+{
+    replaceAll(text, "= ≈ ", "≈ ");
+    static constexpr std::string_view kInner[] = { "(≈ ", "± ≈ ", "+ ≈ ", "− ≈ ", "·≈ ", "/≈ " };
+    std::size_t first = std::string::npos;
+    for (std::string_view inner : kInner)
+        first = std::min(first, text.find(inner));
+    if (first == std::string::npos)
+        return text;
+    const std::size_t equals = text.rfind(" = ", first);
+    for (std::string_view inner : kInner)
+        replaceAll(text, inner, inner.substr(0, inner.size() - std::string_view("≈ ").size()));
+    if (equals != std::string::npos)
+        text.replace(equals, 3, " ≈ ");
+    return text;
+}
+
 Line line(const std::string &text)
 {
-    return { text, Spoken(text) };
+    const std::string shown = approximatelyOnce(text);
+    return { shown, Spoken(shown) };
 }
 
 // A value of the exact side: exact, or from a square root on known to
@@ -149,14 +177,32 @@ std::string rootText(const RootExpression &x, std::string_view sign)
     return (u == 0 ? top : "(" + top + ")") + "/" + under.str();
 }
 
-// x − root as a factor: "(x − 2)", "(x + 2)", "x".
-std::string factor(const std::string &root, bool negative, bool zero)
+// A root's text with its sign turned, where it is written with a leading
+// minus: "−2√2" -> "2√2", "(−25 − 5√7)/9" -> "(25 + 5√7)/9",
+// "−5 − √23" -> "5 + √23"; nothing for any other text.
+std::optional<std::string> negatedRoot(const std::string &root)
+{
+    const bool bracketed = root.rfind("(" + std::string(kMinus), 0) == 0;
+    if (!bracketed && root.rfind(kMinus, 0) != 0)
+        return std::nullopt;
+    std::string text = bracketed ? "(" + root.substr(1 + kMinus.size()) : root.substr(kMinus.size());
+    const std::size_t end = bracketed ? text.find(')') : text.size();
+    std::string top = text.substr(0, end);
+    replaceAll(top, " − ", " \x01 ");
+    replaceAll(top, " + ", " − ");
+    replaceAll(top, " \x01 ", " + ");
+    return top + text.substr(end);
+}
+
+// x − root as a factor: "(x − 2)", "(x + 2)", "(x + 2√2)", "x".
+std::string factor(const std::string &root, bool zero)
 {
     if (zero)
         return "x";
-    if (negative && root.rfind(kMinus, 0) == 0)
-        return "(x + " + root.substr(kMinus.size()) + ")";
-    return "(x − " + root + ")";
+    if (const std::optional<std::string> negated = negatedRoot(root))
+        return "(x + " + *negated + ")";
+    const bool compound = root.front() != '(' && root.find(' ') != std::string::npos;
+    return "(x − " + (compound ? "(" + root + ")" : root) + ")";
 }
 
 std::string leadingFactor(const Writer &w, const Rational &a)
@@ -165,6 +211,8 @@ std::string leadingFactor(const Writer &w, const Rational &a)
         return "";
     if (a == -1)
         return std::string(kMinus);
+    if (a < 0)
+        return std::string(kMinus) + w.Substituted(-a);
     return w.Substituted(a);
 }
 
@@ -198,24 +246,34 @@ private:
     void linear(const solver::Solution &solution)
     {
         steps.push_back(line("a = 0: уравнение не квадратное, а линейное: bx + c = 0."));
+        std::string answer;
         if (b != 0) {
             const Rational x = -c / b;
             facts.roots.push_back({ x, w.Number(x) });
             steps.push_back(line("x = −c/b = " + w.Substituted(-c) + "/" + w.Substituted(b) + " = " + w.Number(x)));
+            answer = "Ответ: x = " + w.Number(x) + ".";
         } else if (c == 0) {
             steps.push_back(line("0 = 0: уравнению подходит любое x."));
+            answer = "Ответ: x — любое число.";
         } else {
             steps.push_back(line(w.Number(c) + " = 0 неверно: решений нет."));
+            answer = "Ответ: решений нет.";
         }
         const std::string why = "Программа находит корни делением на a, а при a = 0 делить нельзя.";
         if (solution.fault)
             steps.push_back(line(why + " Поэтому появилось сообщение об ошибке: «" + shownMessage(*solution.fault) + "»"));
         else
             steps.push_back(line(why));
+        steps.push_back(line(answer));
     }
 
     void quadratic()
     {
+        steps.push_back(line("a = " + w.Number(a) + ", b = " + w.Number(b) + ", c = " + w.Number(c) + "."));
+        if (a < 0)
+            steps.push_back(line("a < 0: уравнение можно сначала умножить на −1: " + polynomial(w, -a, -b, -c)
+                                 + " = 0. Ниже оно решено как есть."));
+        incomplete();
         const Rational t1 = b * b, t3 = 4 * a * c;
         D = t1 - t3;
         // Shown to 12 digits only, and computed with further on.
@@ -232,6 +290,43 @@ private:
         else
             noRealRoots();
         parabolaFacts();
+    }
+
+    // b = 0 or c = 0: the textbook's own way, before the general formula.
+    void incomplete()
+    {
+        if (b == 0 && c == 0) {
+            steps.push_back(line("Неполное уравнение (b = 0, c = 0): " + polynomial(w, a, 0, 0) + " = 0 ⇒ x² = 0 ⇒ x = 0."));
+            return;
+        }
+        if (c == 0) {
+            const Rational other = -b / a;
+            steps.push_back(line("Неполное уравнение (c = 0): x(" + term(w, a, "x", true) + term(w, b, "", false)
+                                 + ") = 0 ⇒ x = 0 или x = " + w.Number(other) + "."));
+            return;
+        }
+        if (b != 0)
+            return;
+        const Rational square = -c / a;
+        const std::string head = "Неполное уравнение (b = 0): " + polynomial(w, a, 0, c) + " = 0 ⇒ x² = " + w.Number(square);
+        Rational root;
+        if (square < 0)
+            steps.push_back(line(head + ": корней нет, квадрат не бывает отрицательным."));
+        else if (IsSquare(square, root))
+            steps.push_back(line(head + " ⇒ x = ±" + w.Number(root) + "."));
+        else if (!approximate)
+            steps.push_back(line(head + " ⇒ x = ±" + simplestSquareRoot(square) + "."));
+    }
+
+    // √(p/q) = √(pq)/q in the simplest form: 8 -> "2√2", 9/2 -> "3√2/2".
+    static std::string simplestSquareRoot(const Rational &square)
+    {
+        const Integer q = denominator(square);
+        const RootForm simplest = SimplestRoot(numerator(square) * q);
+        const Integer g = gcd(simplest.outside, q);
+        const Integer outside = simplest.outside / g, under = q / g;
+        return (outside == 1 ? std::string() : outside.str()) + "√" + simplest.inside.str()
+                + (under == 1 ? std::string() : "/" + under.str());
     }
 
     std::string denominatorText() const
@@ -326,8 +421,10 @@ private:
         if (d1 == 0) {
             steps.push_back(line("x = −k/a = " + w.Number(-k / a)));
         } else if (IsSquare(d1, root)) {
-            steps.push_back(line("x₁,₂ = (−k ± √D₁)/a: x₁ = " + w.Number((-k - root) / a) + ", x₂ = "
-                                 + w.Number((-k + root) / a)));
+            const std::string aText = a > 0 && w.Number(a).find_first_of("/≈") == std::string::npos
+                    ? w.Number(a) : "(" + w.Number(a) + ")";
+            steps.push_back(line("x₁,₂ = (−k ± √D₁)/a = (" + w.Number(-k) + " ± " + w.Number(root) + ")/" + aText
+                                 + ": x₁ = " + w.Number((-k - root) / a) + ", x₂ = " + w.Number((-k + root) / a)));
         } else if (!approximate && writable(form)) { // the same roots, found the shorter way
             steps.push_back(line("x₁,₂ = (−k ± √D₁)/a = " + rootText(form, "±")));
         }
@@ -337,9 +434,10 @@ private:
     {
         if (D >= 0) {
             if (D > 0)
-                steps.push_back(line("Проверка по теореме Виета: x₁ + x₂ = −b/a = " + w.Number(-b / a)
-                                     + ", x₁·x₂ = c/a = " + w.Number(c / a) + "."));
-            steps.push_back(line("Разложение на множители: " + polynomial(w, a, b, c) + " = " + factored() + "."));
+                steps.push_back(line(vieta()));
+            // 4x² = 4x² says nothing.
+            if (const std::string factors = factored(); factors != polynomial(w, a, b, c))
+                steps.push_back(line("Разложение на множители: " + polynomial(w, a, b, c) + " = " + factors + "."));
         }
         const Rational x0 = -b / (2 * a), y0 = -D / (4 * a);
         facts.x0 = Facts::Value { x0, w.Number(x0) };
@@ -349,6 +447,7 @@ private:
                              + "; ось симметрии x = " + w.Number(x0) + "."));
         steps.push_back(line(a > 0 ? "a > 0: ветви параболы направлены вверх." : "a < 0: ветви параболы направлены вниз."));
         steps.push_back(line("Парабола пересекает ось y в точке (0; " + w.Number(c) + ")."));
+        steps.push_back(line(answer()));
     }
 
     // The real roots for the graph, the smaller first, each as the steps
@@ -369,21 +468,55 @@ private:
         facts.roots.push_back(value(inOrder ? x2 : x1));
     }
 
+    // The roots put into Vieta's theorem: their sum and product worked out,
+    // held against −b/a and c/a.
+    std::string vieta() const
+    {
+        const std::string head = "Проверка по теореме Виета: ";
+        const std::string sum = w.Number(-b / a), product = w.Number(c / a);
+        if (rationalRoots)
+            return head + "x₁ + x₂ = " + w.Number(x1.value) + " + " + w.Substituted(x2.value) + " = " + sum
+                    + " = −b/a; x₁·x₂ = " + w.Substituted(x1.value) + "·" + w.Substituted(x2.value) + " = " + product
+                    + " = c/a — верно.";
+        if (approximate || !writable(form))
+            return head + "x₁ + x₂ = −b/a = " + sum + ", x₁·x₂ = c/a = " + product + ".";
+        // x = p ± q√r: the sum 2p, the product p² − q²·r.
+        const std::string p = w.Substituted(form.p), q = w.Substituted(absolute(form.q));
+        return head + "x₁ + x₂ = 2·" + p + " = " + sum + " = −b/a; x₁·x₂ = " + p + "² − " + q + "²·"
+                + form.r.str() + " = " + product + " = c/a — верно.";
+    }
+
+    // The last line of «Решение».
+    std::string answer() const
+    {
+        if (D < 0)
+            return "Ответ: действительных корней нет.";
+        if (D == 0)
+            return "Ответ: x = " + w.Number(x1.value) + ".";
+        if (rationalRoots)
+            return "Ответ: x₁ = " + w.Number(x1.value) + "; x₂ = " + w.Number(x2.value) + ".";
+        if (approximate || !writable(form))
+            return "Ответ: x₁ ≈ " + w.Approximately(x1.value) + "; x₂ ≈ " + w.Approximately(x2.value) + ".";
+        return "Ответ: x₁ = " + rootText(form, form.q > 0 ? "−" : "+") + "; x₂ = "
+                + rootText(form, form.q > 0 ? "+" : "−") + ".";
+    }
+
     std::string factored() const
     {
         const std::string lead = leadingFactor(w, a);
         if (D == 0)
-            return lead + factor(w.Number(x1.value), x1.value < 0, x1.value == 0) + "²";
-        if (rationalRoots)
-            return lead + factor(w.Number(x1.value), x1.value < 0, x1.value == 0)
-                    + factor(w.Number(x2.value), x2.value < 0, x2.value == 0);
-        auto bracketed = [](const std::string &root) {
-            return root.front() != '(' && root.find(' ') != std::string::npos ? "(" + root + ")" : root;
-        };
+            return lead + factor(w.Number(x1.value), x1.value == 0) + "²";
+        if (rationalRoots) {
+            // x(x + 3), not (x + 3)x: the bare x first.
+            const bool swap = x2.value == 0;
+            const Real &first = swap ? x2 : x1, &second = swap ? x1 : x2;
+            return lead + factor(w.Number(first.value), first.value == 0)
+                    + factor(w.Number(second.value), second.value == 0);
+        }
         if (approximate || !writable(form))
             return lead + "(x − x₁)(x − x₂)";
-        return lead + "(x − " + bracketed(rootText(form, form.q > 0 ? "−" : "+")) + ")(x − "
-                + bracketed(rootText(form, form.q > 0 ? "+" : "−")) + ")";
+        return lead + factor(rootText(form, form.q > 0 ? "−" : "+"), false)
+                + factor(rootText(form, form.q > 0 ? "+" : "−"), false);
     }
 
     const Writer &w;

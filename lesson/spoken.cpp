@@ -131,8 +131,10 @@ std::string Spoken(std::string_view text)
             continue;
         }
         const char c = text[at++];
-        if (c == ';')
-            equalsSeen = 0; // a new clause names its own quantity
+        // A new clause names its own quantity: after «;», and after a comma
+        // with a blank («a = 1, b = −3»), which a decimal comma never has.
+        if (c == ';' || (c == ',' && at < text.size() && text[at] == ' '))
+            equalsSeen = 0;
         if (c == '(')
             continue;
         if (c == ')') {

@@ -159,6 +159,9 @@ xdotool key Down
 expect_speech "the equation's line" 'x в квадрате минус 3x плюс 2 равно 0'
 mark
 xdotool key Down
+expect_speech "the coefficients' line" 'a равно 1, b равно минус 3, c равно 2'
+mark
+xdotool key Down
 expect_speech "the discriminant's line" 'D равно b в квадрате минус 4 a c, равно минус 3 в квадрате'
 mark
 xdotool key Down

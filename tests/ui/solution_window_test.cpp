@@ -189,7 +189,8 @@ void SolutionWindowTest::f2OpensItBesideTheMainWindowAndNeverASecond()
     QCOMPARE(window->size(), QSize(640, 480));
     QCOMPARE(line(window, 0), "Решение");
     QCOMPARE(line(window, 1), "x² − 3x + 2 = 0");
-    QCOMPARE(line(window, 2), "D = b² − 4ac = (−3)² − 4·1·2 = 9 − 8 = 1");
+    QCOMPARE(line(window, 2), "a = 1, b = −3, c = 2.");
+    QCOMPARE(line(window, 3), "D = b² − 4ac = (−3)² − 4·1·2 = 9 − 8 = 1");
     QCOMPARE(window->Steps->toPlainText(), expectedText("1", "-3", "2"));
 
     // Beside the main window as the shared rule places it, on its screen.
@@ -333,7 +334,7 @@ void SolutionWindowTest::screenReadersReadTheLinesInWords()
     QVERIFY(!steps->editableTextInterface());
 
     QTextCursor cursor = window->Steps->textCursor();
-    cursor.setPosition(window->Steps->document()->findBlockByNumber(2).position() + 4);
+    cursor.setPosition(window->Steps->document()->findBlockByNumber(3).position() + 4);
     window->Steps->setTextCursor(cursor);
     int start = 0, end = 0;
     const QString spokenLine = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
@@ -344,14 +345,14 @@ void SolutionWindowTest::screenReadersReadTheLinesInWords()
 
     // Setting the caret from the screen reader's side moves the shown one.
     text->setCursorPosition(start);
-    QCOMPARE(window->Steps->textCursor().blockNumber(), 3);
+    QCOMPARE(window->Steps->textCursor().blockNumber(), 4);
     QCOMPARE(text->characterCount(), window->Steps->SpokenText().size());
     // Whole lines, each with its line feed, as Orca reads them with the arrow keys.
     const int equation = window->Steps->SpokenOffset(window->Steps->document()->findBlockByNumber(1).position());
     QCOMPARE(text->textAtOffset(equation, QAccessible::LineBoundary, &start, &end),
              "x в квадрате минус 3x плюс 2 равно 0\n");
     QCOMPARE(text->textBeforeOffset(equation, QAccessible::LineBoundary, &start, &end), "Решение\n");
-    QCOMPARE(text->textAfterOffset(equation + 3, QAccessible::LineBoundary, &start, &end).left(9), "D равно b");
+    QCOMPARE(text->textAfterOffset(equation + 3, QAccessible::LineBoundary, &start, &end), "a равно 1, b равно минус 3, c равно 2.\n");
 
     // A plain line is the same in both.
     QVERIFY(window->Steps->SpokenText().contains("Как считает программа"));
