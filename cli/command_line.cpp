@@ -448,6 +448,17 @@ Language LanguageOf(const std::string &localeName)
     return localeName.rfind("ru", 0) == 0 ? Language::kRussian : Language::kEnglish;
 }
 
+std::string CharacterSetRefusal(const std::string &characterSet)
+{
+    if (characterSet == "UTF-8" || characterSet == "ANSI_X3.4-1968" || characterSet.empty())
+        return {};
+    std::string printable; // the name in ASCII whatever it holds
+    for (const char c : characterSet)
+        printable += c > ' ' && c < 127 ? c : '?';
+    return ProgramName() + ": the locale's character set " + printable
+            + " is not supported; use a UTF-8 locale, such as ru_RU.UTF-8";
+}
+
 int Run(const std::vector<std::string> &arguments, const Environment &environment)
 {
     return finished(act(arguments, environment), environment);

@@ -68,4 +68,12 @@ int Run(const std::vector<std::string> &arguments, const Environment &environmen
 //   "ru_RU.UTF-8" -> kRussian     "C" -> kEnglish     "" -> kEnglish
 Language LanguageOf(const std::string &localeName);
 
+// The program writes UTF-8 (and ASCII's C locale takes it as bytes, as
+// before); under any other character set its Russian would be garbled,
+// so the run is refused with one line in ASCII, status kUsageError. The
+// line for the locale's character set (nl_langinfo(CODESET)), or nothing:
+//   "UTF-8", "ANSI_X3.4-1968" -> nothing
+//   "KOI8-R" -> "quadratic: the locale's character set KOI8-R is not supported; use a UTF-8 locale, such as ru_RU.UTF-8"
+std::string CharacterSetRefusal(const std::string &characterSet);
+
 } // namespace cli

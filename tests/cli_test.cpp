@@ -621,3 +621,15 @@ TEST(CommandLine, GnuConventions)
         EXPECT_NE(help.out.str().find("<maintainers@quadratic.invalid>"), std::string::npos);
     }
 }
+
+TEST(CommandLine, OnlyUtf8OrAsciiLocales)
+{
+    EXPECT_EQ(cli::CharacterSetRefusal("UTF-8"), "");
+    EXPECT_EQ(cli::CharacterSetRefusal("ANSI_X3.4-1968"), ""); // the C locale
+    EXPECT_EQ(cli::CharacterSetRefusal("KOI8-R"),
+              "quadratic: the locale's character set KOI8-R is not supported; use a UTF-8 locale, such as ru_RU.UTF-8");
+    EXPECT_EQ(cli::CharacterSetRefusal("ISO-8859-5"),
+              "quadratic: the locale's character set ISO-8859-5 is not supported; use a UTF-8 locale, such as ru_RU.UTF-8");
+    for (const char c : cli::CharacterSetRefusal("CP1251\xC0"))
+        EXPECT_LT(static_cast<unsigned char>(c), 128u);
+}

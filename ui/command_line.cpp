@@ -21,6 +21,7 @@
 #include <iostream>
 #include <memory>
 
+#include <langinfo.h>
 #include <unistd.h>
 
 namespace {
@@ -65,6 +66,10 @@ int RunCommandLine(int argc, char *argv[])
     // the program's output.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     std::ios::sync_with_stdio(false);
+    if (const std::string refusal = cli::CharacterSetRefusal(nl_langinfo(CODESET)); !refusal.empty()) {
+        std::cerr << refusal << "\n";
+        return cli::kUsageError;
+    }
     cli::Environment environment;
     environment.separator = UserDecimalPoint().toStdString();
     environment.language = cli::LanguageOf(localeName());

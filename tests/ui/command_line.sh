@@ -59,6 +59,15 @@ check "its own output read back" "$(q --batch "$workdir/calc.csv" | q --batch --
     "3;-7;2;25.0000;Существует 2 корня уравнения!;0.3333;2.0000;"
 check "--bom" "$(echo '1;-3;2' | q --batch --bom | head -c 3 | od -An -tx1 | tr -d ' ')" "efbbbf"
 
+# A locale of another character set: one line in ASCII, status 2, rather
+# than UTF-8 garbled in it.
+if localedef -i ru_RU -f KOI8-R "$workdir/ru_RU.KOI8-R" 2>/dev/null; then
+    check "a KOI8-R locale refused" "$(set +e; LOCPATH=$workdir LC_ALL=ru_RU.KOI8-R "$program" --solve 1 -3 2 2>&1; echo "status $?")" \
+        $'quadratic: the locale\'s character set KOI8-R is not supported; use a UTF-8 locale, such as ru_RU.UTF-8\nstatus 2'
+else
+    echo "skipped: a KOI8-R locale (localedef could not make one)"
+fi
+
 # Read and write faults: a message naming the file and the reason, a status
 # of their own, never an abort.
 fault() { set +e; "$@" 2>&1 >/dev/null; echo "status $?"; set -e; }
