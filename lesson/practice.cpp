@@ -294,7 +294,10 @@ public:
         skipBlanks();
         if (m_position == m_text.size())
             return answer;
+        skipName();
         try {
+            if (m_text.find("±") != std::string_view::npos)
+                fail("в поле пишется один корень: в x₁ со знаком −, в x₂ со знаком +");
             answer.value = sum();
             skipBlanks();
             if (m_position != m_text.size())
@@ -328,6 +331,16 @@ private:
             else if (!take("\u00A0"))
                 return;
         }
+    }
+
+    // "x₁ = 2", "x = 2", "D = 5" as a student copies the field's label:
+    // the label is no part of the answer.
+    void skipName()
+    {
+        const std::size_t start = m_position;
+        if (takeAny({ "x₁", "x₂", "x1", "x2", "х₁", "х₂", "х1", "х2", "d₁", "d1", "x", "х", "d" }) && takeAny({ "=" }))
+            return;
+        m_position = start;
     }
 
     // Takes one of the spellings, blanks before it skipped; the ASCII
@@ -459,6 +472,7 @@ private:
             fail(separatorAdvice());
         if (m_position == m_text.size())
             fail("после знака не хватает числа");
+
         fail("не понятно, что значит «" + std::string(m_text.substr(m_position)) + "»");
     }
 

@@ -71,6 +71,8 @@ int Compare(const Surd &x, const Surd &y);
 // · * × / and a factor written next to a root or a bracket:
 //   "0,25" -> 1/4   ",5" -> 1/2   "5," -> 5   "010" -> 10   "0,08" -> 2/25
 //   "−1/2" and "-1/2" -> −1/2   "7/2" -> 7/2
+//   "x₁ = 2", "D = 5": the field's label is skipped
+//   "(3 ± √5)/2": unreadable, one root a field
 //   "(3 + √5)/2" = "(3+sqrt5)/2" = "(3 + sqrt(5))/2" = "(3 + корень(5))/2"
 //     = "(3+v5)/2" -> {3/2, 1/2, 5}
 //   "1 − 2i" -> {1, −2, −1}    "(−1 + i√3)/2" -> {−1/2, 1/2, −3}
