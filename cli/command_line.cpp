@@ -85,7 +85,8 @@ std::string helpText(Language language)
                "давать и через «=» (--batch=ФАЙЛ).\n"
                "\n"
                "Код возврата: 0 — всё решено, 1 — уравнение не решено, 2 — ошибка в\n"
-               "параметрах или при чтении, 4 — ошибка записи.\n"
+               "параметрах или при чтении, 3 — внутренняя ошибка программы, 4 — ошибка\n"
+               "записи.\n"
                "\n"
                "Об ошибках сообщайте по адресу <" QUADRATIC_BUGS ">.\n"
                + homePageLine("Домашняя страница программы");
@@ -119,7 +120,8 @@ std::string helpText(Language language)
            "follow \"=\" (--batch=FILE).\n"
            "\n"
            "Exit status: 0 if everything was solved, 1 if an equation was not, 2 for a\n"
-           "usage or read error, 4 for a write error.\n"
+           "usage or read error, 3 for an internal error of the program, 4 for a write\n"
+           "error.\n"
            "\n"
            "Report bugs to: <" QUADRATIC_BUGS ">\n"
            + homePageLine("Home page");
@@ -461,7 +463,19 @@ std::string CharacterSetRefusal(const std::string &characterSet)
 
 int Run(const std::vector<std::string> &arguments, const Environment &environment)
 {
-    return finished(act(arguments, environment), environment);
+    int status = kInternalError;
+    // Whatever a library throws is the program's own fault: said in the
+    // run's language with its own status, never an abort.
+    try {
+        status = act(arguments, environment);
+    } catch (const std::exception &error) {
+        tell(environment, std::string("внутренняя ошибка: ") + error.what(),
+             std::string("internal error: ") + error.what());
+    } catch (...) {
+        tell(environment, "внутренняя ошибка: исключение неизвестного типа",
+             "internal error: an exception of an unknown type");
+    }
+    return finished(status, environment);
 }
 
 } // namespace cli

@@ -25,6 +25,7 @@ namespace cli {
 inline constexpr int kAllSolved = 0;
 inline constexpr int kSomeFailed = 1;
 inline constexpr int kUsageError = 2;
+inline constexpr int kInternalError = 3; // a fault of the program's own, never an abort
 inline constexpr int kWriteError = 4; // standard output could not be written
 
 enum class Language { kRussian, kEnglish };

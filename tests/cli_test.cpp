@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <streambuf>
 #include <sstream>
 #include <string>
@@ -133,6 +134,8 @@ struct Terminal
                 reason = "No such file or directory";
                 return nullptr;
             }
+            if (path == "/dev/throws") // a library's fault, as Boost's or the standard library's
+                throw std::runtime_error("Unexpected content found while parsing character string.");
             if (file->first.rfind("/dev/eio", 0) == 0) // a disk that fails after the file's first bytes
                 return std::make_unique<Pieces>(std::vector<std::string> { file->second }, "Input/output error");
             return std::make_unique<Pieces>(std::vector<std::string> { file->second });
@@ -166,6 +169,21 @@ struct Terminal
 };
 
 } // namespace
+
+// Whatever escapes the program's own handling is an internal error with a
+// status of its own, in the run's language: never an abort.
+TEST(CommandLine, AnInternalErrorIsToldNeverAnAbort)
+{
+    for (const cli::Language language : { cli::Language::kRussian, cli::Language::kEnglish }) {
+        Terminal terminal;
+        terminal.files["/dev/throws"] = "";
+        EXPECT_EQ(terminal.run({ "--batch", "/dev/throws" }, language), cli::kInternalError);
+        EXPECT_EQ(terminal.err.str(), language == cli::Language::kRussian
+                          ? "quadratic: внутренняя ошибка: Unexpected content found while parsing character string.\n"
+                          : "quadratic: internal error: Unexpected content found while parsing character string.\n");
+    }
+    EXPECT_EQ(cli::kInternalError, 3);
+}
 
 TEST(CommandLine, SolvePrintsWhatTheWindowShows)
 {
