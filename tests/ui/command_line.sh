@@ -75,6 +75,8 @@ check "--batch reading a folder" "$(fault q --batch </tmp)" \
     $'quadratic: не удалось дочитать стандартный ввод: Это каталог\nstatus 2'
 check "--batch with standard input closed" "$(fault q --batch <&-)" \
     $'quadratic: не удалось дочитать стандартный ввод: Неправильный дескриптор файла\nstatus 2'
+check "--batch FILE whose reading fails (EIO)" "$(fault q --batch /proc/self/mem)" \
+    $'quadratic: не удалось дочитать файл «/proc/self/mem»: Ошибка ввода/вывода\nstatus 2'
 check "--batch FILE, a folder" "$(fault q --batch /tmp)" $'quadratic: не удалось прочитать файл «/tmp»: Это каталог\nstatus 2'
 check "a missing file in English" "$(fault env LC_ALL=C "$program" --batch "$workdir/none.csv")" \
     "quadratic: cannot read '$workdir/none.csv': No such file or directory"$'\nstatus 2'
