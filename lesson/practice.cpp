@@ -978,6 +978,14 @@ private:
                 checked.text = "? " + name + ": " + answer.problem;
             } else if (answer.value.IsReal()) {
                 checked.text = "✗ " + name + ": действительных корней нет, D = " + w.Number(solution.d) + " < 0.";
+                const std::optional<Rational> own = wrongD();
+                if (own && *own >= 0) {
+                    const auto roots = formula(FromRational(-e.b), SquareRootOf(*own), FromRational(2 * e.a));
+                    if (roots && agreesWithAny(answer, *roots)) {
+                        checked.slip = Slip::kWrongDFollowed;
+                        checked.text += " Корень найден верно для вашего D = " + w.Number(*own) + "; ошибка в D.";
+                    }
+                }
             } else {
                 std::optional<std::size_t> match;
                 for (std::size_t i = 0; i < 2 && !match; ++i)

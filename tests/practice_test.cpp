@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -137,6 +138,8 @@ TEST(PracticeCheck, EverySlipNamed)
           "✗ D = 25, у вас −23. Потерян знак: −4ac = −4·1·(−6) = 24, а не −24." },
         { 1, -3, 2, { .d = "17", .x1 = "(3 - √17)/2", .x2 = "(3+sqrt17)/2" }, Field::kX2, Slip::kWrongDFollowed,
           "✗ x₂ = 2, у вас (3 + √17)/2. Корни найдены верно для вашего D = 17; ошибка в D." },
+        { 1, 2, 5, { .d = "24", .x1 = "−1 − √6" }, Field::kX1, Slip::kWrongDFollowed,
+          "✗ x₁: действительных корней нет, D = −16 < 0. Корень найден верно для вашего D = 24; ошибка в D." },
         { 1, -3, 2, { .d = "−17", .count = RootCount::kNone }, Field::kCount, Slip::kWrongDFollowed,
           "✗ число корней: 2, у вас 0. Число корней верно для вашего D = −17; ошибка в D." },
         { 1, -3, 2, { .x1 = "(3 − √7)/2", .x2 = "(3 + √7)/2" }, Field::kX1, Slip::kRootsFromSlippedD,
@@ -465,6 +468,18 @@ TEST(Worksheet, TextForPasting)
               "Вариант 2\n1) −x² − 3x + 28 = 0: D = 121; x₁ = 4, x₂ = −7\n"
               "2) 5x² + 28x + 15 = 0: D = 484; x₁ = −5, x₂ = −0,6\n"
               "3) −x² + 9x − 7 = 0: D = 53; x₁ = (9 + √53)/2 ≈ 8,14005, x₂ = (9 − √53)/2 ≈ 0,859945\n");
+}
+
+// The same bytes on every CPU and under Windows: a digest of the program's
+// own (FNV-1a), since std::hash differs between standard libraries. The
+// graphs are left out: their coordinates are the graph's doubles.
+TEST(Worksheet, SameBytesEverywhere)
+{
+    const std::string html = worksheet::Html(worksheet::Make({ .variants = 30, .tasks = 10, .seed = 2027 }));
+    std::uint64_t digest = 14695981039346656037ULL;
+    for (const char c : html)
+        digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    EXPECT_EQ(digest, 11786657548413754805ULL) << html.size() << " bytes";
 }
 
 // The budget: 30 variants of 10 tasks with graphs within 2 s.
