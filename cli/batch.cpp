@@ -125,25 +125,33 @@ bool wellFormed(std::string_view text)
 // field that begins with «"» runs to the next lone «"», and «""» in it is
 // one «"». What follows a closing quote before the next «;» is kept.
 //   1;"-7";"a;""b"""  -> 1 | -7 | a;"b"
-std::vector<std::string> fields(std::string_view text)
+// Into `result`, whose strings' room serves line after line.
+void fields(std::string_view text, std::vector<std::string> &result)
 {
-    std::vector<std::string> result(1);
+    std::size_t count = 1;
+    const auto next = [&result, &count]() -> std::string & {
+        if (result.size() < count)
+            result.resize(count);
+        return result[count - 1];
+    };
+    next().clear();
     bool quoted = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        std::string &field = result.back();
+        std::string &field = result[count - 1];
         if (quoted && c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
             field += '"';
             ++i;
         } else if (c == '"' && (quoted || field.empty())) {
             quoted = !quoted;
         } else if (c == ';' && !quoted) {
-            result.emplace_back();
+            ++count;
+            next().clear();
         } else {
             field += c;
         }
     }
-    return result;
+    result.resize(count);
 }
 
 bool blank(std::string_view text)
@@ -302,11 +310,12 @@ BatchResult SolveBatch(Input &in, std::ostream &out, const BatchOptions &options
         out << "\xEF\xBB\xBF";
     bool firstContent = true, ownTable = false;
     Line line;
+    std::vector<std::string> parts;
     LineReader reader(in, out);
     for (std::size_t number = 1; out && reader.next(line); ++number) {
         if (number == 1 && line.text.rfind("\xEF\xBB\xBF", 0) == 0)
             line.text.erase(0, 3);
-        std::vector<std::string> parts = fields(line.text);
+        fields(line.text, parts);
         if (nothingToSolve(line, parts))
             continue;
         if (std::exchange(firstContent, false) && isHeader(parts)) {
@@ -328,7 +337,11 @@ BatchResult SolveBatch(Input &in, std::ostream &out, const BatchOptions &options
         }
         const Outcome outcome = Compute(parts[0], parts[1], parts[2]);
         const solver::Solution &s = outcome.solution;
-        const auto copied = [&options](const std::string &text) {
+        // Once D is known, all three were read as numbers.
+        const bool numbers = s.progress >= solver::Progress::kDiscriminantShown;
+        const auto copied = [&options, numbers](const std::string &text) {
+            if (numbers)
+                return withSeparator(text, options);
             return !options.outputSeparator.empty() && isNumber(text) ? withSeparator(text, options) : inert(text);
         };
         row = { copied(s.textA), copied(s.textB), copied(s.textC), "", "", "", "", outcome.error };
