@@ -9,6 +9,9 @@
 
 #include "forms/error_text.h"
 
+#include "solver/extended_arithmetic.h"
+#include "solver/format_result_number.h"
+
 #include <array>
 #include <exception>
 #include <map>
@@ -31,8 +34,42 @@ std::string shownMessage(const solver::Fault &fault)
     return forms::WithClosingPeriod(forms::WithControlPictures(fault.message));
 }
 
+// What the error box's English says, in the steps' words.
+std::string russianGloss(const solver::Fault &fault)
+{
+    const auto is = [&fault](auto type) {
+        try {
+            std::rethrow_exception(fault.error);
+        } catch (const decltype(type) &) {
+            return true;
+        } catch (...) {
+        }
+        return false;
+    };
+    if (!fault.error)
+        return "";
+    if (is(solver::EZeroDivide()))
+        return "деление на ноль";
+    if (is(solver::EInvalidOp()))
+        return "недопустимая операция: деление нуля на ноль или корень из отрицательного числа";
+    if (is(solver::EOverflow()))
+        return "переполнение: результат больше наибольшего числа формата";
+    if (is(solver::EConvertError("")))
+        return "текст не читается как число";
+    return "";
+}
+
+// The error box's message as the steps quote it, with its gloss.
+std::string quotedMessage(const solver::Fault &fault)
+{
+    const std::string gloss = russianGloss(fault);
+    return "«" + shownMessage(fault) + "»" + (gloss.empty() ? "" : " — " + gloss);
+}
+
 // Digits the exact side keeps of a square root: far more than any shown.
 constexpr int kRootDigits = 80;
+// The significant digits StoredValueText shows of a stored value.
+constexpr int kMachineDigits = 25;
 
 Rational absolute(const Rational &x)
 {
@@ -99,6 +136,7 @@ public:
         return bracket ? "(" + text + ")" : text;
     }
     std::string Stored(Extended x) const { return StoredValueText(x, m_separator); }
+    const std::string &Separator() const { return m_separator; }
 
 private:
     std::string m_separator;
@@ -261,7 +299,7 @@ private:
         }
         const std::string why = "Программа находит корни делением на a, а при a = 0 делить нельзя.";
         if (solution.fault)
-            steps.push_back(line(why + " Поэтому появилось сообщение об ошибке: «" + shownMessage(*solution.fault) + "»"));
+            steps.push_back(line(why + " Поэтому появилось сообщение об ошибке: " + quotedMessage(*solution.fault) + "."));
         else
             steps.push_back(line(why));
         steps.push_back(line(answer));
@@ -578,8 +616,8 @@ public:
             operation(op);
         verdictAndRoots(solution);
         if (solution.fault)
-            lines.push_back(line(failedOperation(solution.fault->step) + ": сообщение об ошибке «"
-                                 + shownMessage(*solution.fault) + "»"));
+            lines.push_back(line(failedOperation(solution.fault->step) + ": сообщение об ошибке "
+                                 + quotedMessage(*solution.fault) + "."));
         return lines;
     }
 
@@ -640,6 +678,18 @@ private:
         return Real { fourAC / (-b - sign * root.value), false };
     }
 
+    // The exact side with as many digits as the stored side shows, so that
+    // a student sees where the two part.
+    std::string exactBeside(const Real &x) const
+    {
+        if (x.exact) {
+            const std::string text = w.Number(x.value);
+            if (text.rfind("≈", 0) != 0)
+                return text;
+        }
+        return "≈ " + ApproximateText(x.value, kMachineDigits, w.Separator());
+    }
+
     static Real halved(const Real &x) { return Real { x.value / 2, x.exact }; }
     static Real divided(const Real &x, const Real &y)
     {
@@ -673,8 +723,8 @@ private:
             const std::size_t index = static_cast<std::size_t>(op.step) - static_cast<std::size_t>(Step::kParseA);
             if (!m_typed[index]) {
                 lines.push_back(line(name + " хранится как " + w.Stored(op.result)
-                                     + ": текст длиннее 40 значащих цифр или с порядком больше 40, точная сторона "
-                                       "считает с этим значением."));
+                                     + ": текст длиннее 40 значащих цифр или с порядком больше 40 по модулю, точная "
+                                       "сторона считает с этим значением."));
                 return;
             }
             const std::string typed = w.Number(ex);
@@ -682,14 +732,14 @@ private:
                 lines.push_back(line(name + " = " + typed + ": хранится точно."));
             else
                 lines.push_back(line(name + " = " + typed + " хранится как " + w.Stored(op.result)
-                                     + ": в двоичной записи это число бесконечно, хранится ближайшее."));
+                                     + ": его двоичная запись бесконечна, хранится ближайшее."));
             return;
         }
         std::string text = name + " = " + w.Stored(op.result);
         if (ex.exact && stored == ex.value)
             text += " (точно)";
         else
-            text += "; точно " + w.Number(ex);
+            text += "; точное значение " + exactBeside(ex);
         if (roundedByTheMachine(op))
             text += op.result.IsZero() ? " — результат меньше наименьшего числа формата и стал нулём"
                                        : " — результат округлён до 64 двоичных знаков";
@@ -707,6 +757,7 @@ private:
             auto verdict = [](int sign) {
                 return sign > 0 ? "два корня" : (sign == 0 ? "один корень" : "нет корней");
             };
+            verdictChanged = true;
             lines.push_back(line("Округление изменило ответ: точно D = " + w.Number(d) + " — " + verdict(exactSign)
                                  + "; в машине D = " + w.Stored(solution.D) + " — " + verdict(machineSign) + "."));
         }
@@ -737,11 +788,39 @@ private:
             const std::string other = step == Step::kFirstRoot ? "x2" : "x1";
             lines.push_back(line("Потеря точности в " + which + ": при сложении чисел разных знаков, почти равных по "
                                  "величине, пропали значащие цифры. Точно " + which + " ≈ "
-                                 + w.Approximately(truth) + ", а программа получила " + w.Stored(machineRoot)
-                                 + ". Формула " + which + " = c/(a·" + other + ") сохранила бы их."));
+                                 + w.Approximately(truth) + ", а программа получила " + w.Stored(machineRoot) + "."));
+            lostDigits = true;
+            remedy(solution, which, other, step == Step::kFirstRoot ? solution.X2 : solution.X1, truth);
         }
     }
 
+    // What a programmer does about it: the lost root by Vieta's x₁·x₂ = c/a
+    // from the other, a product and a quotient, which cancel nothing;
+    // computed in the same 80-bit arithmetic, operation by operation.
+    void remedy(const solver::Solution &solution, const std::string &which, const std::string &other,
+                Extended otherRoot, const Rational &truth)
+    {
+        Extended product, root;
+        try {
+            product = solver::Multiply(solution.A, otherRoot);
+            root = solver::Divide(solution.C, product);
+        } catch (const solver::ESolverError &) {
+            return;
+        }
+        const std::string formula = which + " = C/(A·" + other + ")";
+        lines.push_back(line("Как сохранить цифры: " + formula + " — умножение и деление ничего не вычитают, "
+                             "поэтому верные цифры не пропадают. В той же 80-битной арифметике: A·" + other + " = "
+                             + w.Stored(product) + "; " + which + " = " + w.Stored(root) + "; точное значение "
+                             + exactBeside(Real { truth, false }) + "; в главном окне " + which + " = "
+                             + solver::FormatResultNumber(which == "x1" ? solution.X1 : solution.X2) + "."));
+    }
+
+  public:
+    // Whether rounding changed the verdict, or lost a root's digits: said at
+    // the top of «Решение» too, where a student looks first.
+    bool verdictChanged = false, lostDigits = false;
+
+  private:
     const Writer &w;
     std::map<Step, Real> exact;
     std::array<bool, 3> m_typed {};
@@ -775,7 +854,7 @@ Explanation Explain(const solver::Solution &solution, const Recorder &run, std::
     if (!parsed) {
         const Step step = solution.fault->step;
         explanation.steps.push_back(line("Коэффициент " + std::string(coefficientName(step))
-                                         + " не прочитан: «" + shownMessage(*solution.fault) + "»"));
+                                         + " не прочитан: " + quotedMessage(*solution.fault) + "."));
         explanation.machine = Machine(w, values[0], values[1], values[2]).Lines(solution, run, typed);
         return explanation;
     }
@@ -785,14 +864,22 @@ Explanation Explain(const solver::Solution &solution, const Recorder &run, std::
         for (std::size_t i = 0; i < 3; ++i)
             if (!typed[i])
                 values[i] = ExactValue(stored[i]);
-        explanation.steps.push_back(line("Коэффициенты длиннее 40 значащих цифр или с порядком больше 40: "
+        explanation.steps.push_back(line("Коэффициенты длиннее 40 значащих цифр или с порядком больше 40 по модулю: "
                                          "ниже точные действия над значениями, которые хранит программа."));
     }
     Teacher teacher(w, values[0], values[1], values[2], !exactCoefficients);
     std::vector<Line> steps = teacher.Steps(solution);
+    Machine machine(w, values[0], values[1], values[2]);
+    explanation.machine = machine.Lines(solution, run, typed);
+    if (machine.verdictChanged)
+        explanation.steps.push_back(line("Внимание: из-за округления программа нашла другое число корней, чем "
+                                         "точное решение ниже; почему — в разделе «Как считает программа»."));
+    else if (machine.lostDigits)
+        explanation.steps.push_back(line("Внимание: один из корней в главном окне потерял значащие цифры при "
+                                         "округлении; почему и как этого избежать — в разделе «Как считает "
+                                         "программа»."));
     explanation.steps.insert(explanation.steps.end(), steps.begin(), steps.end());
     explanation.facts = teacher.facts;
-    explanation.machine = Machine(w, values[0], values[1], values[2]).Lines(solution, run, typed);
     return explanation;
 }
 
