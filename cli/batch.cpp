@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <cstring>
 #include <istream>
-#include <utility>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace cli {
