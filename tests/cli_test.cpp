@@ -4,7 +4,9 @@
 
 // The command line run as a terminal would, its streams and files caught:
 // what --solve prints and its statuses, --batch over a worksheet of every
-// kind of line, the separators and the languages, the usage errors.
+// kind of line and as spreadsheets write them, the separators and the
+// languages, the usage errors and the GNU forms, a table of read and write
+// faults, the input in pieces as a pipe or a terminal gives it.
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/russian_plural.h"

@@ -6,7 +6,9 @@
 
 # The built program with arguments, as a terminal runs it with no display
 # at all (DISPLAY and WAYLAND_DISPLAY unset): every mode, its files, its
-# statuses, a million lines through a pipe in bounded memory.
+# statuses, a spreadsheet's worksheet, the GNU forms, read and write faults,
+# a row for each line through a pipe held open, a million lines through a
+# pipe in bounded memory.
 #   command_line.sh path/to/quadratic
 set -euo pipefail
 program=$1
