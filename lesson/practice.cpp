@@ -513,7 +513,35 @@ private:
         Integer scale = 1;
         for (int i = 0; i < fraction; ++i)
             scale *= 10;
-        return FromRational(Rational(digits, scale));
+        const Rational value(digits, scale);
+        if (fraction == 0 && count > 0)
+            if (const std::optional<Rational> part = properFraction())
+                return FromRational(value + *part);
+        return FromRational(value);
+    }
+
+    // The fraction of a mixed number, "1 1/2": after blanks, digits, "/"
+    // and digits; anything else leaves the position where it was.
+    std::optional<Rational> properFraction()
+    {
+        const std::size_t start = m_position;
+        auto digitsHere = [this]() -> std::optional<Integer> {
+            Integer n = 0;
+            std::size_t count = 0;
+            for (; atDigit() && count < kMostTypedDigits; ++count, ++m_position)
+                n = n * 10 + (m_text[m_position] - '0');
+            return count > 0 && !atDigit() ? std::optional(n) : std::nullopt;
+        };
+        const bool blank = m_position < m_text.size() && m_text[m_position] == ' ';
+        skipBlanks();
+        const std::optional<Integer> top = blank ? digitsHere() : std::nullopt;
+        if (top && take("/"))
+            if (const std::optional<Integer> bottom = digitsHere(); bottom && *bottom > *top && !atSeparator()) {
+                ++m_operations;
+                return Rational(*top, *bottom);
+            }
+        m_position = start;
+        return std::nullopt;
     }
 
     std::string_view m_text;

@@ -70,7 +70,7 @@ int Compare(const Surd &x, const Surd &y);
 // separator, fractions, roots and i, with brackets, + − (both «-» and «−»),
 // · * × / and a factor written next to a root or a bracket:
 //   "0,25" -> 1/4   ",5" -> 1/2   "5," -> 5   "010" -> 10   "0,08" -> 2/25
-//   "−1/2" and "-1/2" -> −1/2   "7/2" -> 7/2
+//   "−1/2" and "-1/2" -> −1/2   "7/2" -> 7/2   "−2 1/3" (mixed) -> −7/3
 //   "x₁ = 2", "D = 5": the field's label is skipped
 //   "(3 ± √5)/2": unreadable, one root a field
 //   "(3 + √5)/2" = "(3+sqrt5)/2" = "(3 + sqrt(5))/2" = "(3 + корень(5))/2"
