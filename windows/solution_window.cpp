@@ -50,10 +50,13 @@ forms::Rect toForms(const RECT &r)
 
 // A multi-line field wants every key of a dialog's (Tab and Esc among
 // them); the steps are only read, so Tab moves on and Esc closes the window.
+// Nor does the dialog manager select all of them when Tab comes to them
+// (which scrolls them to the end): they keep their place, as on Linux.
 LRESULT CALLBACK stepsKeys(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
     if (message == WM_GETDLGCODE)
-        return DefSubclassProc(field, message, wParam, lParam) & ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
+        return DefSubclassProc(field, message, wParam, lParam)
+                & ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_HASSETSEL);
     return DefSubclassProc(field, message, wParam, lParam);
 }
 
@@ -135,6 +138,19 @@ void TSolutionWindow::layOut()
     RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
+void TSolutionWindow::giveFocusBack()
+{
+    // An activation while it is active (Wine sends them as the window
+    // manager's focus comes and goes) leaves the focus where it is now.
+    HWND focused = GetFocus();
+    if (focused && IsChild(m_window, focused))
+        return;
+    const bool remembered = m_focusBeforeDeactivation && IsWindow(m_focusBeforeDeactivation)
+            && IsChild(m_window, m_focusBeforeDeactivation);
+    if (remembered || Steps)
+        SetFocus(remembered ? m_focusBeforeDeactivation : Steps);
+}
+
 // A line over the buttons while there is one.
 void TSolutionWindow::showSoundMessage(const std::string &message)
 {
@@ -162,8 +178,8 @@ void TSolutionWindow::Open(HWND owner)
 {
     if (!m_window)
         create(owner);
-    // Activated once more after it is on the screen: the steps take the
-    // focus from there, whatever the window manager did when it mapped it.
+    // Activated once more after it is on the screen: the focus goes where
+    // it belongs from there, whatever the window manager did when it mapped it.
     ShowWindow(m_window, IsIconic(m_window) ? SW_RESTORE : SW_SHOW);
     PostMessageW(m_window, kActivate, 0, 0);
 }
@@ -253,12 +269,19 @@ LRESULT TSolutionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case kActivate:
         SetActiveWindow(m_window);
         SetForegroundWindow(m_window);
-        SetFocus(Steps);
+        giveFocusBack();
         return 0;
     case WM_ACTIVATE:
-        // The steps have the focus whenever the window is active again.
-        if (LOWORD(wParam) != WA_INACTIVE && Steps)
-            SetFocus(Steps);
+        // The control that had the focus has it again when the window is
+        // active again (after the save dialog, the main window or another
+        // program), as in a dialog; the steps have it on the first opening.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focused = GetFocus();
+            if (focused && IsChild(m_window, focused))
+                m_focusBeforeDeactivation = focused;
+        } else if (HIWORD(wParam) == 0) {
+            giveFocusBack();
+        }
         return 0;
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED && Steps)
@@ -303,6 +326,7 @@ LRESULT TSolutionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCDESTROY: {
         const LRESULT result = DefWindowProcW(m_window, message, wParam, lParam);
         m_window = nullptr;
+        m_focusBeforeDeactivation = nullptr;
         Steps = ListenButton = SaveButton = CopyButton = CloseButton = SoundMessage = nullptr;
         return result;
     }

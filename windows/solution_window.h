@@ -34,8 +34,9 @@ public:
     HWND Handle() const { return m_window; }
     bool Created() const { return m_window != nullptr; }
 
-    // Made on the first call, owned by owner, and placed beside it; shown,
-    // brought to the front and given the focus on every call.
+    // Made on the first call, owned by owner, and placed beside it; shown
+    // and brought to the front on every call, the focus on the steps the
+    // first time and where it was every other.
     void Open(HWND owner);
     // The last computation's steps and graph.
     void ShowSolution(lesson::LastSolution &solution);
@@ -60,11 +61,13 @@ private:
     void createControls();
     void layOut();
     void showSoundMessage(const std::string &message);
+    void giveFocusBack();
     void placeBesideOwner();
 
     HWND m_window = nullptr;
     HWND Steps = nullptr, ListenButton = nullptr, SaveButton = nullptr, CopyButton = nullptr, CloseButton = nullptr;
     HWND SoundMessage = nullptr; // «Звук недоступен: …», shown only then
+    HWND m_focusBeforeDeactivation = nullptr;
     std::wstring m_text; // the steps, lines ending in CR LF
     TGraphView m_graph;
 };

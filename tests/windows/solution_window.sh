@@ -87,6 +87,17 @@ xdotool key ctrl+End
 xdotool type 'x'
 sleep 0.3
 check "the steps are read-only" "$(steps_line 2)" "x² − 3x + 2 = 0"
+# Tabbing into the steps keeps their place and selects nothing.
+xdotool key ctrl+Home Down Down Down
+sleep 0.3
+place=$(probe selection "$solution" 401 | tr -d '\r')
+xdotool key Tab
+sleep 0.2
+xdotool key shift+Tab
+sleep 0.3
+check "back in the steps by Tab" "$(probe focus "$solution" | tr -d '\r')" 401
+check "their caret and first line where they were" "$(probe selection "$solution" 401 | tr -d '\r')" "$place"
+check "nothing selected" "$(awk '{ print ($1 == $2 && $1 > 0) ? "none" : $1 "-" $2 }' <<<"$place")" none
 xdotool key Tab
 sleep 0.3
 check "Tab from the steps to the graph" "$(probe focus "$solution" | tr -d '\r')" 404
@@ -135,13 +146,22 @@ probe gone 'Сохранить график'
 for _ in $(seq 50); do [[ -s $saved ]] && break; sleep 0.1; done
 check "the graph saved as SVG" "$(grep -c '<path' "$saved" 2>/dev/null || true)" 1
 rm -f "$saved"
+sleep 0.3
+check "the focus back on «Сохранить график…» after the dialog" "$(probe focus "$solution" | tr -d '\r')" 405
+# Tab once the window manager has given the window the keyboard back.
+for _ in $(seq 50); do [[ $(x_active) == "$solution" ]] && break; sleep 0.1; done
+check "X activates it again after the dialog" "$(x_active)" "$solution"
+xdotool key Tab
+sleep 0.3
 
-# F2 again from the main window: the same window to the front, never a second.
+# F2 again from the main window: the same window to the front, never a
+# second, the focus where it was.
 activate_main
 xdotool key F2
 wait_for_state "shown normal active"
 check "F2 brings it back to the front" "$(state)" "shown normal active"
 check "one window only" "$(windows_titled "$solution")" 1
+check "the focus back on «Копировать решение» after the main window" "$(probe focus "$solution" | tr -d '\r')" 402
 
 # Moved, closed by Esc, opened where it stood.
 xdotool getactivewindow windowmove --sync $((x + 30)) $((y + 40)) 2>/dev/null || true
@@ -182,8 +202,10 @@ check "where it stood" "$x $y" "$moved_x $moved_y"
 check "the steps of the failed run" "$(steps_line 2)" "−3x + 2 = 0"
 check "why the error box came" "$(steps | grep -c 'Поэтому появилось сообщение об ошибке: «Invalid floating point operation.»')" 1
 
-# «Закрыть»: past the graph, «Прослушать», «Сохранить график…» and «Копировать решение».
-xdotool key Tab Tab Tab Tab Tab
+# «Закрыть»: the next after «Копировать решение», which had the focus when
+# the window was closed.
+check "the focus where it was when closed" "$(probe focus "$solution" | tr -d '\r')" 402
+xdotool key Tab
 sleep 0.3
 check "Tab to «Закрыть»" "$(probe focus "$solution" | tr -d '\r')" 403
 xdotool key space
