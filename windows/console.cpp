@@ -5,8 +5,9 @@
 // quadratic.com: the command line (cli::Run) as a console program beside
 // the windowed quadratic.exe. cmd and PowerShell find it first for
 // "quadratic --solve 1 -3 2" (.COM comes before .EXE in PATHEXT), wait for
-// it and show what it prints. Output is UTF-8: WriteConsoleW to a console,
-// the bytes themselves to a file or a pipe.
+// it and show what it prints; with no arguments it starts the window.
+// Output is UTF-8: WriteConsoleW to a console, the bytes themselves to a
+// file or a pipe.
 #include "windows/graph_view.h"
 #include "windows/win32.h"
 
@@ -181,6 +182,34 @@ std::string userSeparator()
     return GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 0 ? win32::Utf8(separator) : ".";
 }
 
+// With no arguments, as the help says: the window, quadratic.exe from this
+// program's own folder, in the same working folder; not waited for, as
+// starting a windowed program from cmd is not.
+int openWindow(cli::Language language, std::ostream &err)
+{
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size())
+        path.resize(path.size() * 2);
+    path.resize(length);
+    path.replace(path.find_last_of(L"\\/") + 1, std::wstring::npos, L"quadratic.exe");
+    std::wstring commandLine = L"\"" + path + L"\"";
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started {};
+    if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &started)) {
+        const std::string reason = win32::SystemMessage(GetLastError());
+        err << (language == cli::Language::kRussian ? "quadratic: не удалось запустить «" : "quadratic: could not start «")
+            << win32::Utf8(path) << "»: " << reason << "\n";
+        err.flush();
+        return 2;
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t *argv[])
@@ -220,6 +249,8 @@ int wmain(int argc, wchar_t *argv[])
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(win32::Utf8(argv[i]));
+    if (arguments.empty())
+        return openWindow(environment.language, err);
     const int status = cli::Run(arguments, environment);
     err.flush();
     return status;

@@ -7,9 +7,11 @@
 # quadratic.com under Wine, its output captured through a pipe (UTF-8
 # bytes) and its statuses: the window's texts and digits, the errors, a
 # worksheet, the graph's files.
-#   command_line.sh quadratic.com   (inside with-wine.sh --prefix, a Russian locale)
+#   command_line.sh quadratic.com probe.exe   (inside an X server and
+#                                              with-wine.sh --prefix, a Russian locale)
 set -euo pipefail
 console=$1
+probe_exe=$2
 : "${WINEPREFIX:?run inside with-wine.sh --prefix}"
 . "$(dirname "$0")/../checks.sh"
 work=$(mktemp -d)
@@ -36,4 +38,11 @@ check "--help in Russian" "$(q --help | head -n1)" "Использование: 
 q --solve 1 -3 2 --svg "$(winepath -w "$work/g.svg")" --png "$(winepath -w "$work/g.png")" >/dev/null
 check "--svg" "$(grep -c '<path' "$work/g.svg")" 1
 check "--png, at the window's graph's size" "$(file -b "$work/g.png" | cut -d, -f1-2)" "PNG image data, 278 x 431"
+
+# With no arguments: the window, from quadratic.exe beside it, and at once
+# status 0, the window still open.
+check "no arguments: status 0" "$(status)" 0
+check "and the window open" "$(wine "$probe_exe" wait 'Задача 4' && echo open)" open
+wine "$probe_exe" close 'Задача 4'
+wine "$probe_exe" gone 'Задача 4'
 end_of_checks
