@@ -4,6 +4,7 @@
 
 #include "lesson/lesson.h"
 
+#include "lesson/binary_format.h"
 #include "lesson/exact.h"
 #include "lesson/spoken.h"
 
@@ -615,6 +616,7 @@ public:
         for (const Operation &op : run.operations)
             operation(op);
         verdictAndRoots(solution);
+        otherFormats(solution);
         if (solution.fault)
             lines.push_back(line(failedOperation(solution.fault->step) + ": сообщение об ошибке "
                                  + quotedMessage(*solution.fault) + "."));
@@ -768,6 +770,85 @@ private:
         if (solution.kind == solver::TRootsKind::rkTwoRoots && solution.progress == solver::Progress::kAllShown
             && exactSign > 0)
             cancellation(solution);
+    }
+
+    // The same operations in double and float, beside the exact and the
+    // 80-bit ones: what each format concludes for the student's equation.
+    void otherFormats(const solver::Solution &solution)
+    {
+        if (solution.fault || solution.progress != solver::Progress::kAllShown)
+            return;
+        const std::array<Rational, 3> typed { exact.at(Step::kParseA).value, exact.at(Step::kParseB).value,
+                                              exact.at(Step::kParseC).value };
+        lines.push_back(line("Те же действия в других форматах:"));
+        lines.push_back(line("точно: " + exactOutcome(typed)));
+        std::vector<Rational> machineRoots { ExactValue(solution.X1) };
+        if (solution.kind == solver::TRootsKind::rkTwoRoots)
+            machineRoots.push_back(ExactValue(solution.X2));
+        if (solution.kind == solver::TRootsKind::rkNoRoots)
+            machineRoots.clear();
+        lines.push_back(line("80 бит (как в программе): " + outcome(ExactValue(solution.D), machineRoots)));
+        for (const BinaryFormat &format : { kBinary64, kBinary32 })
+            lines.push_back(line(std::string(format.name) + ": " + computedIn(format, typed)));
+    }
+
+    std::string shortly(const Rational &x) const
+    {
+        return x == 0 ? "0" : ApproximateText(x, 10, w.Separator());
+    }
+
+    // "D = 1; два корня: x1 = 1, x2 = 2."
+    std::string outcome(const Rational &d, const std::vector<Rational> &roots) const
+    {
+        std::string text = "D = " + shortly(d) + "; ";
+        if (roots.empty())
+            return text + "корней нет.";
+        if (roots.size() == 1)
+            return text + "один корень: x = " + shortly(roots[0]) + ".";
+        return text + "два корня: x1 = " + shortly(roots[0]) + ", x2 = " + shortly(roots[1]) + ".";
+    }
+
+    std::string exactOutcome(const std::array<Rational, 3> &typed) const
+    {
+        const auto &[a, b, c] = typed;
+        const Rational d = b * b - 4 * a * c;
+        if (d < 0)
+            return outcome(d, {});
+        if (d == 0)
+            return outcome(d, { -b / (2 * a) });
+        Rational root;
+        const Rational s = IsSquare(d, root) ? root : ApproximateSquareRoot(d, kRootDigits);
+        // The smaller root's digits by Vieta, as the steps find them.
+        const Rational larger = b > 0 ? Rational((-b - s) / (2 * a)) : Rational((-b + s) / (2 * a));
+        const Rational smaller = c / a / larger;
+        return b > 0 ? outcome(d, { larger, smaller }) : outcome(d, { smaller, larger });
+    }
+
+    // The compute action's own sequence, each operation rounded to the format.
+    std::string computedIn(const BinaryFormat &format, const std::array<Rational, 3> &typed) const
+    {
+        struct Overflow {};
+        const auto round = [&format](const Rational &x) {
+            const std::optional<Rational> r = Round(x, format);
+            if (!r)
+                throw Overflow {};
+            return *r;
+        };
+        try {
+            const Rational A = round(typed[0]), B = round(typed[1]), C = round(typed[2]);
+            if (A == 0)
+                return typed[0] == 0 ? "деление на ноль." : "a в этом формате становится нулём: деление на ноль.";
+            const Rational t1 = round(B * B), t2 = round(A * 4), t3 = round(t2 * C), D = round(t1 - t3);
+            if (D < 0)
+                return outcome(D, {});
+            if (D == 0)
+                return outcome(D, { round(round(-B / 2) / A) });
+            const Rational s = SquareRoot(D, format);
+            const Rational x1 = round(round(round(-B - s) / 2) / A), x2 = round(round(round(s + -B) / 2) / A);
+            return outcome(D, { x1, x2 });
+        } catch (const Overflow &) {
+            return "переполнение: число больше наибольшего в формате.";
+        }
     }
 
     // A root the subtraction of two close numbers left few digits of.
