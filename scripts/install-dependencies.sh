@@ -48,6 +48,7 @@ test_packages=(
     wine wine64 wine32:i386
     pulseaudio pulseaudio-utils libpulse0:i386
     chromium poppler-utils
+    python3 python3-sympy
 )
 windows_packages=(cmake ninja-build python3 libboost-dev g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix nsis zip dpkg-dev)
 bench_packages=(x11-apps galculator)
