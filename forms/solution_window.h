@@ -65,7 +65,12 @@ struct Layout
 // window, takes the bottom of the steps and the graph:
 //   LaidOut({640, 480}, true) -> steps {8, 8, 338, 407}, graph {354, 8, 278, 407},
 //                                message {8, 421, 624, 18}, the buttons as above
-// A size below the smallest lays out as the smallest.
+// Any size is laid out as it is (Wine does not always hold a window to its
+// smallest size): below the smallest, the buttons keep their size, in more
+// rows when one is too narrow, and the steps and the graph shrink:
+//   LaidOut({400, 150}) -> listen {126, 86, 110, 25}, save {242, 86, 150, 25},
+//                          copy {146, 117, 150, 25}, close {302, 117, 90, 25},
+//                          steps {8, 8, 206, 70}, graph {222, 8, 170, 70}
 Layout LaidOut(Size client, bool withSoundMessage = false);
 
 // The graph's accessible name, and what it shows before any computation.

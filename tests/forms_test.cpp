@@ -278,10 +278,10 @@ TEST(Forms, SolutionWindowLayout)
     const Case cases[] = {
         { { 640, 480 },  false, { 8, 8, 338, 431 }, { 354, 8, 278, 431 }, { 386, 447, 150, 25 }, { 542, 447, 90, 25 }, {} },
         { { 1000, 700 }, false, { 8, 8, 536, 651 }, { 552, 8, 440, 651 }, { 746, 667, 150, 25 }, { 902, 667, 90, 25 }, {} },
-        { { 100, 50 },   false, { 8, 8, 283, 151 }, { 299, 8, 233, 151 }, { 286, 167, 150, 25 }, { 442, 167, 90, 25 }, {} }, // as the smallest
+        { { 540, 200 },  false, { 8, 8, 283, 151 }, { 299, 8, 233, 151 }, { 286, 167, 150, 25 }, { 442, 167, 90, 25 }, {} }, // the smallest
         // The sound's message takes a line of both panes, never the buttons'.
         { { 640, 480 },  true,  { 8, 8, 338, 407 }, { 354, 8, 278, 407 }, { 386, 447, 150, 25 }, { 542, 447, 90, 25 }, { 8, 421, 624, 18 } },
-        { { 100, 50 },   true,  { 8, 8, 283, 127 }, { 299, 8, 233, 127 }, { 286, 167, 150, 25 }, { 442, 167, 90, 25 }, { 8, 141, 524, 18 } },
+        { { 540, 200 },  true,  { 8, 8, 283, 127 }, { 299, 8, 233, 127 }, { 286, 167, 150, 25 }, { 442, 167, 90, 25 }, { 8, 141, 524, 18 } },
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -296,6 +296,51 @@ TEST(Forms, SolutionWindowLayout)
         EXPECT_EQ(layout.soundMessage, c.soundMessage) << which;
         EXPECT_GE(layout.listenButton.x, 8) << which; // the row fits the smallest window
     }
+}
+
+// Below the smallest size (which Wine does not always hold a window to),
+// nothing is cut in half while the buttons can stand whole: they keep
+// their size, in more rows, inside the window and over nothing; the steps
+// and the graph take what is left, never a negative size.
+TEST(Forms, SolutionWindowLayoutBelowTheSmallest)
+{
+    using forms::solution_window::LaidOut;
+    const auto inside = [](const Rect &r, Size client) {
+        return r.x >= 0 && r.y >= 0 && r.x + r.width <= client.width && r.y + r.height <= client.height;
+    };
+    const auto apart = [](const Rect &a, const Rect &b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    };
+    for (const Size client : { Size { 539, 200 }, Size { 533, 199 }, Size { 400, 150 }, Size { 300, 140 },
+                               Size { 170, 140 }, Size { 540, 60 }, Size { 640, 41 } }) {
+        for (const bool message : { false, true }) {
+            const auto l = LaidOut(client, message);
+            const std::string which = std::to_string(client.width) + " × " + std::to_string(client.height);
+            const Rect buttons[] = { l.listenButton, l.saveButton, l.copyButton, l.closeButton };
+            EXPECT_EQ(l.listenButton.width, 110) << which;
+            EXPECT_EQ(l.saveButton.width, 150) << which;
+            EXPECT_EQ(l.copyButton.width, 150) << which;
+            EXPECT_EQ(l.closeButton.width, 90) << which;
+            for (const Rect &b : buttons) {
+                EXPECT_EQ(b.height, 25) << which;
+                EXPECT_TRUE(inside(b, client)) << which << ": a button at " << b.x << ", " << b.y;
+                for (const Rect &other : buttons)
+                    EXPECT_TRUE(&b == &other || apart(b, other)) << which;
+                EXPECT_TRUE(apart(b, l.steps) && apart(b, l.graph)) << which;
+            }
+            EXPECT_GE(l.steps.height, 0) << which;
+            EXPECT_GE(l.graph.width, 0) << which;
+            EXPECT_LE(l.steps.y + l.steps.height, l.listenButton.y) << which;
+        }
+    }
+    // Too narrow for the row: two, each right-aligned.
+    const auto l = LaidOut({ 400, 150 });
+    EXPECT_EQ(l.listenButton, (Rect { 126, 86, 110, 25 }));
+    EXPECT_EQ(l.saveButton, (Rect { 242, 86, 150, 25 }));
+    EXPECT_EQ(l.copyButton, (Rect { 146, 117, 150, 25 }));
+    EXPECT_EQ(l.closeButton, (Rect { 302, 117, 90, 25 }));
+    EXPECT_EQ(l.steps, (Rect { 8, 8, 206, 70 }));
+    EXPECT_EQ(l.graph, (Rect { 222, 8, 170, 70 }));
 }
 
 TEST(Forms, SoundUnavailableTextGivesTheReason)
