@@ -331,10 +331,17 @@ void TGraphView::paint(HDC dc, const RECT &client, const graph::Palette &palette
     SetBkMode(dc, TRANSPARENT);
     SelectObject(dc, graphFont());
     if (m_plan.description.empty()) {
+        // In the middle, as on Linux: DT_VCENTER centres a single line
+        // only, and a narrow graph breaks the text into lines, so they are
+        // measured first and placed in the middle together.
         SetTextColor(dc, colour(palette.text));
+        const std::wstring text = win32::Wide(forms::solution_window::kGraphPlaceholder);
         RECT area = client;
-        DrawTextW(dc, win32::Wide(forms::solution_window::kGraphPlaceholder).c_str(), -1, &area,
-                  DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+        DrawTextW(dc, text.c_str(), -1, &area, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+        const int height = area.bottom - area.top;
+        area = { client.left, client.top + (client.bottom - client.top - height) / 2, client.right, 0 };
+        area.bottom = area.top + height;
+        DrawTextW(dc, text.c_str(), -1, &area, DT_CENTER | DT_WORDBREAK);
         return;
     }
     const graph::Scene scene = CurrentScene();

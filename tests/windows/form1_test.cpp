@@ -159,6 +159,32 @@ TEST_F(Form1Test, SystemMenuOpensTheSolutionWindow)
 
 // The graph read from the screen's pixels: every mark in the mark's colour,
 // the curve's colour along the curve.
+// Before any computation the graph says so in its middle, as on Linux.
+TEST_F(Form1Test, EmptyGraphsTextInItsMiddle)
+{
+    m_form.OpenSolutionWindow();
+    HWND graph = m_form.SolutionWindow().Graph().Handle();
+    pumpWhile([] { return true; }, 300);
+    RedrawWindow(graph, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT client {};
+    GetClientRect(graph, &client);
+    HDC dc = GetDC(graph);
+    const COLORREF background = GetPixel(dc, 2, 2);
+    long top = -1, bottom = -1, left = client.right, right = -1;
+    for (int y = 2; y < client.bottom - 2; ++y)
+        for (int x = 2; x < client.right - 2; ++x)
+            if (GetPixel(dc, x, y) != background) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                left = std::min<long>(left, x);
+                right = std::max<long>(right, x);
+            }
+    ReleaseDC(graph, dc);
+    ASSERT_GE(top, 0) << "no text drawn";
+    EXPECT_NEAR((top + bottom) / 2.0, client.bottom / 2.0, 3) << "rows " << top << " to " << bottom;
+    EXPECT_NEAR((left + right) / 2.0, client.right / 2.0, 3) << "columns " << left << " to " << right;
+}
+
 TEST_F(Form1Test, GraphDrawnThroughItsMarks)
 {
     TGraphView &graph = graphOfTheClassExample();
