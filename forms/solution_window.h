@@ -17,8 +17,10 @@ inline constexpr const char *kCaption = "Решение и график";
 // system menu's item opens a window, hence its ellipsis.
 inline constexpr const char *kMenuItem = "Решение и график";
 inline constexpr const char *kSystemMenuItem = "Решение и график…";
-inline constexpr const char *kCopyButton = "Копировать решение";
-inline constexpr const char *kSaveButton = "Сохранить график…";
+// The buttons' captions carry their access keys (Alt and the letter after
+// the "&"), none shared: П, С, К, З.
+inline constexpr const char *kCopyButton = "&Копировать решение";
+inline constexpr const char *kSaveButton = "&Сохранить график…";
 // The save dialog's title and file types; the default file's name.
 inline constexpr const char *kSaveTitle = "Сохранить график";
 inline constexpr const char *kPngFiles = "Рисунок PNG (*.png)";
@@ -27,9 +29,9 @@ inline constexpr const char *kDefaultFileName = "график.png";
 // The message for a file that could not be written: its name and the reason.
 //   SaveFailedText("/nope/г.png", "Нет доступа") -> "Не удалось сохранить график в файл «/nope/г.png»: Нет доступа."
 std::string SaveFailedText(const std::string &path, const std::string &reason);
-inline constexpr const char *kCloseButton = "Закрыть";
+inline constexpr const char *kCloseButton = "&Закрыть";
 // Plays the graph's audio trace; pressed while it plays, stops it.
-inline constexpr const char *kListenButton = "Прослушать";
+inline constexpr const char *kListenButton = "&Прослушать";
 // Said in the window, in place of the sound, when it cannot be played; the
 // reasons the front ends give.
 //   SoundUnavailableText(kNoSoundDevice) -> "Звук недоступен: не найдено устройство вывода звука."

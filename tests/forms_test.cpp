@@ -222,6 +222,25 @@ TEST(Forms, SharedAccessKeyMovesTheFocusAndPressesNothing)
         EXPECT_EQ(ActOnAccessKey(keys, c.key, c.focused), c.action) << static_cast<unsigned>(c.key) << " " << c.focused;
 }
 
+// «Решение и график»'s buttons, in the order they are made: each has a key
+// of its own, so that Alt and it presses that button and no other.
+TEST(Forms, SolutionWindowButtonsEachHaveTheirOwnAccessKey)
+{
+    namespace window = forms::solution_window;
+    const char *captions[] = { window::kListenButton, window::kSaveButton, window::kCopyButton, window::kCloseButton };
+    std::vector<char32_t> keys;
+    for (const char *caption : captions) {
+        const std::vector<char32_t> characters = CodePoints(caption);
+        const auto marker = std::find(characters.begin(), characters.end(), U'&');
+        ASSERT_TRUE(marker != characters.end() && marker + 1 != characters.end()) << caption;
+        keys.push_back(*(marker + 1));
+    }
+    for (int i = 0; i < static_cast<int>(keys.size()); ++i)
+        for (const int focused : { -1, 0, 3 })
+            EXPECT_EQ(ActOnAccessKey(keys, keys[static_cast<std::size_t>(i)], focused), (AccessKeyAction { i, true }))
+                    << captions[i];
+}
+
 TEST(Forms, CentredOnScreen)
 {
     struct Case

@@ -255,6 +255,10 @@ bool TSolutionWindow::PreTranslateMessage(MSG &message)
             PostMessageW(m_window, WM_CLOSE, 0, 0);
         return true;
     }
+    if (message.message == WM_SYSCHAR
+        && win32::PressAccessKey({ ListenButton, SaveButton, CopyButton, CloseButton },
+                                 static_cast<wchar_t>(message.wParam)))
+        return true;
     return IsDialogMessageW(m_window, &message) != FALSE;
 }
 

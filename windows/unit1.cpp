@@ -11,7 +11,6 @@
 #include "windows/report_error.h"
 #include "windows/window_procedure.h"
 
-#include "forms/access_keys.h"
 #include "forms/coefficient_keys.h"
 #include "forms/solution_window.h"
 #include "forms/spoken_outcome.h"
@@ -37,23 +36,6 @@ constexpr UINT kFocusMoved = WM_APP + 1;
 // The system menu's item: below 0xF000, its low four bits clear, as the
 // system's own commands leave them.
 constexpr UINT kSystemMenuSolution = 0x0010;
-
-// Upper case by Windows' rules, for every alphabet.
-wchar_t upperCase(wchar_t key)
-{
-    return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
-            CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(key)))));
-}
-
-// The access key of a caption: the letter after its "&", upper-cased.
-wchar_t accessKey(HWND button)
-{
-    const std::wstring caption = win32::Wide(win32::WindowText(button));
-    const std::size_t marker = caption.find(L'&');
-    if (marker == std::wstring::npos || marker + 1 >= caption.size())
-        return 0;
-    return upperCase(caption[marker + 1]);
-}
 
 // The coefficient fields' key filter (Edit1KeyPress): a dropped character
 // never reaches the edit control.
@@ -380,27 +362,10 @@ bool TForm1::PreTranslateMessage(MSG &message)
 
 // The buttons in the order they were made: a key of one button presses it;
 // Alt+В, shared by Выход and Вычислить, moves the focus between them and
-// presses neither (forms::ActOnAccessKey). The case is folded here, for
-// every alphabet (Wine's dialog manager folds only Latin letters).
+// presses neither (forms::ActOnAccessKey).
 bool TForm1::pressAccessKey(wchar_t key)
 {
-    const HWND buttons[] = { BitBtn1, BitBtn2, BitBtn3, BitBtn4 };
-    std::vector<char32_t> keys;
-    int focused = -1;
-    for (HWND button : buttons) {
-        if (button == GetFocus())
-            focused = static_cast<int>(keys.size());
-        keys.push_back(accessKey(button));
-    }
-    const forms::AccessKeyAction action = forms::ActOnAccessKey(keys, upperCase(key), focused);
-    if (action.control < 0)
-        return false;
-    HWND button = buttons[action.control];
-    if (action.press)
-        onCommand(GetDlgCtrlID(button)); // pressed as by its key, not clicked: the focus stays
-    else
-        SetFocus(button);
-    return true;
+    return win32::PressAccessKey({ BitBtn1, BitBtn2, BitBtn3, BitBtn4 }, key);
 }
 
 std::string TForm1::Edit1Text() const

@@ -4,6 +4,8 @@
 
 #include "windows/win32.h"
 
+#include "forms/access_keys.h"
+
 #include <map>
 #include <utility>
 #include <vector>
@@ -182,6 +184,42 @@ std::string SystemMessage(DWORD code)
     if (message.empty())
         message = L"ошибка " + std::to_wstring(code);
     return Utf8(message);
+}
+
+wchar_t UpperCase(wchar_t key)
+{
+    return static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(
+            CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(key)))));
+}
+
+wchar_t AccessKey(HWND button)
+{
+    const std::wstring caption = Wide(WindowText(button));
+    const std::size_t marker = caption.find(L'&');
+    if (marker == std::wstring::npos || marker + 1 >= caption.size())
+        return 0;
+    return UpperCase(caption[marker + 1]);
+}
+
+bool PressAccessKey(std::initializer_list<HWND> buttons, wchar_t key)
+{
+    std::vector<char32_t> keys;
+    int focused = -1;
+    for (HWND button : buttons) {
+        if (button == GetFocus())
+            focused = static_cast<int>(keys.size());
+        keys.push_back(AccessKey(button));
+    }
+    const forms::AccessKeyAction action = forms::ActOnAccessKey(keys, UpperCase(key), focused);
+    if (action.control < 0)
+        return false;
+    HWND button = *(buttons.begin() + action.control);
+    if (action.press)
+        SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+    else
+        SetFocus(button);
+    return true;
 }
 
 } // namespace win32

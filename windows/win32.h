@@ -58,6 +58,18 @@ HWND CreateChild(HWND parent, const wchar_t *windowClass, const forms::form1::Co
 // A label sized to its text, as labels size themselves on Linux.
 void SizeToText(HWND label, HFONT font);
 
+// Upper case by Windows' rules, for every alphabet.
+wchar_t UpperCase(wchar_t key);
+// A button's access key: the letter after the "&" of its caption,
+// upper-cased; 0 for none.
+wchar_t AccessKey(HWND button);
+// Alt and a letter among buttons given in the order they were made, by
+// forms::ActOnAccessKey: a key of one button presses it (a WM_COMMAND to
+// its parent, as by its key: the focus stays), a shared one moves the
+// focus. The case is folded here, for every alphabet (Wine's dialog
+// manager folds only Latin letters). True when a button carried the key.
+bool PressAccessKey(std::initializer_list<HWND> buttons, wchar_t key);
+
 // The width and height of a text in a font, in device pixels.
 SIZE TextExtent(HFONT font, std::string_view text);
 

@@ -159,6 +159,39 @@ TEST_F(Form1Test, SystemMenuOpensTheSolutionWindow)
 
 // The graph read from the screen's pixels: every mark in the mark's colour,
 // the curve's colour along the curve.
+// Alt with a button's letter presses it, in either case (Wine's dialog
+// manager folds only Latin letters): «Копировать решение» and «Закрыть».
+TEST_F(Form1Test, SolutionWindowButtonsByTheirAccessKeys)
+{
+    graphOfTheClassExample();
+    TSolutionWindow &window = m_form.SolutionWindow();
+    const auto altKey = [&window](wchar_t letter) {
+        MSG message { GetDlgItem(window.Handle(), idSteps), WM_SYSCHAR, letter, 0, 0, {} };
+        return window.PreTranslateMessage(message);
+    };
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    EXPECT_TRUE(altKey(L'к'));
+    std::string copied;
+    if (OpenClipboard(nullptr)) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            copied = win32::Utf8(static_cast<const wchar_t *>(GlobalLock(data)));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+    }
+    EXPECT_EQ(copied.rfind("Решение\r\n", 0), 0u) << copied;
+    EXPECT_EQ(GetFocus(), GetDlgItem(window.Handle(), idSteps)) << "pressed as by its key: the focus stays";
+    altKey(L'ж'); // no button's letter
+    pumpWhile([] { return true; }, 100);
+    EXPECT_TRUE(IsWindowVisible(window.Handle()));
+    EXPECT_TRUE(altKey(L'З'));
+    pumpWhile([] { return true; }, 100);
+    EXPECT_FALSE(IsWindowVisible(window.Handle()));
+}
+
 // Before any computation the graph says so in its middle, as on Linux.
 TEST_F(Form1Test, EmptyGraphsTextInItsMiddle)
 {
