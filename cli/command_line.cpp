@@ -6,12 +6,14 @@
 
 #include "cli/batch.h"
 #include "cli/outcome.h"
+#include "cli/worksheet.h"
 
 #include "forms/solution_window.h"
 #include "lesson/lesson.h"
 
 #include "solver/decimal_separator.h"
 
+#include <charconv>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -39,6 +41,9 @@ struct Options
     bool bom = false;
     std::vector<std::string> coefficients;
     std::optional<std::string> batchFile, svg, png, separator, outputSeparator;
+    // --worksheet N and its own options, as texts until they are checked
+    std::optional<std::string> worksheet, tasks, level, seed, output, format;
+    bool graphs = false;
 };
 
 // A usage error, in the environment's language.
@@ -77,6 +82,15 @@ std::string helpText(Language language)
                "  --no-header       с --batch: без строки заголовка\n"
                "  --bom             с --batch: метка порядка байтов UTF-8 в начале (её\n"
                "                    ждёт Excel, чтобы прочитать кириллицу)\n"
+               "  --worksheet N     N вариантов самостоятельной работы с ответами (HTML для\n"
+               "                    печати на A4, по варианту на странице)\n"
+               "  --tasks K         с --worksheet: K уравнений в варианте (по умолчанию 10)\n"
+               "  --level УРОВЕНЬ   с --worksheet: integer, rational, irrational, none,\n"
+               "                    incomplete, even или mixed (по умолчанию)\n"
+               "  --seed S          с --worksheet: тот же S — те же варианты везде\n"
+               "  --graphs          с --worksheet: графики в ответах\n"
+               "  --format ВИД      с --worksheet: html (по умолчанию) или text\n"
+               "  -o, --output ФАЙЛ с --worksheet: записать в ФАЙЛ, а не на стандартный вывод\n"
                "  -h, --help        показать эту справку и выйти\n"
                "  -V, --version     показать версию и выйти\n"
                "  --                конец параметров\n"
@@ -112,6 +126,15 @@ std::string helpText(Language language)
            "  --no-header       with --batch: no header row\n"
            "  --bom             with --batch: a UTF-8 byte-order mark first (Excel needs\n"
            "                    one to read Cyrillic)\n"
+           "  --worksheet N     N variants of a test with an answer key (HTML to print on\n"
+           "                    A4, a variant a page)\n"
+           "  --tasks K         with --worksheet: K equations a variant (default 10)\n"
+           "  --level LEVEL     with --worksheet: integer, rational, irrational, none,\n"
+           "                    incomplete, even or mixed (the default)\n"
+           "  --seed S          with --worksheet: the same S, the same variants anywhere\n"
+           "  --graphs          with --worksheet: graphs in the key\n"
+           "  --format KIND     with --worksheet: html (the default) or text\n"
+           "  -o, --output FILE with --worksheet: write to FILE, not standard output\n"
            "  -h, --help        show this help and exit\n"
            "  -V, --version     show the version and exit\n"
            "  --                end of the options\n"
@@ -159,7 +182,8 @@ bool is(const std::string &argument, const std::string &option)
 
 const std::vector<std::string> kLongOptions { "--solve", "--steps", "--svg", "--png", "--batch", "--separator",
                                               "--output-separator", "--header", "--no-header", "--bom", "--help",
-                                              "--version" };
+                                              "--version", "--worksheet", "--tasks", "--level", "--seed",
+                                              "--graphs", "--output", "--format" };
 
 // A long option as given, or abbreviated as far as it stays unambiguous:
 // "--vers" -> "--version", "--sep=." -> "--separator=.". An unknown one is
@@ -235,6 +259,23 @@ std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &o
             options.header = argument == "--header";
         } else if (argument == "--bom") {
             options.bom = true;
+        } else if (argument == "--graphs") {
+            options.graphs = true;
+        } else if (is(argument, "--worksheet") || is(argument, "--tasks") || is(argument, "--level")
+                   || is(argument, "--seed") || is(argument, "--output") || argument == "-o"
+                   || is(argument, "--format")) {
+            const std::string option = argument == "-o" ? "--output" : argument.substr(0, argument.find('='));
+            const std::optional<std::string> value
+                    = argument == "-o" ? valueOf("-o", argument, arguments, i) : valueOf(option, argument, arguments, i);
+            if (!value)
+                return Usage { "параметру " + option + " нужно значение", "option '" + option + "' requires an argument" };
+            (option == "--worksheet"   ? options.worksheet
+                     : option == "--tasks" ? options.tasks
+                     : option == "--level" ? options.level
+                     : option == "--seed"  ? options.seed
+                     : option == "--output" ? options.output
+                                            : options.format)
+                    = *value;
         } else if (is(argument, "--svg") || is(argument, "--png") || is(argument, "--separator")
                    || is(argument, "--output-separator")) {
             const std::string option = argument.substr(0, argument.find('='));
@@ -258,8 +299,18 @@ std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &o
         return Usage { "--solve и --batch вместе не задаются", "--solve and --batch cannot be given together" };
     if (!options.solve && (options.steps || options.svg || options.png))
         return Usage { "--steps, --svg и --png задаются только с --solve", "--steps, --svg and --png need --solve" };
+    const bool worksheetOnly = options.tasks || options.level || options.seed || options.output || options.format
+            || options.graphs;
+    if (options.worksheet && (options.solve || options.batch))
+        return Usage { "--worksheet задаётся без --solve и --batch", "--worksheet cannot be given with --solve or --batch" };
+    if (!options.worksheet && worksheetOnly)
+        return Usage { "--tasks, --level, --seed, --graphs, --output и --format задаются только с --worksheet",
+                       "--tasks, --level, --seed, --graphs, --output and --format need --worksheet" };
+    if (options.worksheet)
+        return std::nullopt;
     if (!options.solve && !options.batch)
-        return Usage { "не задано, что делать: --solve или --batch", "nothing to do: give --solve or --batch" };
+        return Usage { "не задано, что делать: --solve, --batch или --worksheet",
+                       "nothing to do: give --solve, --batch or --worksheet" };
     if (options.svg == "-" && options.png == "-")
         return Usage { "на стандартный вывод можно записать только один график: --svg - или --png -",
                        "only one graph can go to standard output: --svg - or --png -" };
@@ -419,6 +470,63 @@ int finished(int status, const Environment &environment)
     return kWriteError;
 }
 
+// A whole number for an option, or nothing when the text is not one.
+std::optional<std::uint64_t> wholeNumber(const std::optional<std::string> &text)
+{
+    std::uint64_t value = 0;
+    if (!text || text->empty())
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size())
+        return std::nullopt;
+    return value;
+}
+
+int worksheet(const Options &options, const Environment &environment)
+{
+    WorksheetOptions sheet;
+    const auto numberOf = [&](const std::optional<std::string> &text, const char *option, std::uint64_t &value) {
+        if (!text)
+            return true;
+        const std::optional<std::uint64_t> number = wholeNumber(text);
+        if (!number) {
+            tellUsage({ std::string(option) + ": ожидалось целое число, а не «" + *text + "»",
+                        std::string(option) + ": expected a whole number, not '" + *text + "'" },
+                      environment);
+            return false;
+        }
+        value = *number;
+        return true;
+    };
+    std::uint64_t variants = 0, tasks = static_cast<std::uint64_t>(sheet.tasks);
+    if (!numberOf(options.worksheet, "--worksheet", variants) || !numberOf(options.tasks, "--tasks", tasks)
+        || !numberOf(options.seed, "--seed", sheet.seed))
+        return kUsageError;
+    // Beyond int, a count is out of range all the same: RunWorksheet says which range.
+    sheet.variants = static_cast<int>(std::min<std::uint64_t>(variants, 1000000));
+    sheet.tasks = static_cast<int>(std::min<std::uint64_t>(tasks, 1000000));
+    if (options.level)
+        sheet.level = *options.level;
+    if (options.format)
+        sheet.format = *options.format;
+    sheet.graphs = options.graphs;
+    sheet.separator = environment.separator;
+    if (!options.output || *options.output == "-")
+        return RunWorksheet(sheet, *environment.out, *environment.err);
+    // Into a file through the saving every file of the program uses.
+    std::ostringstream document;
+    const int status = RunWorksheet(sheet, document, *environment.err);
+    if (status != kAllSolved)
+        return status;
+    std::string reason;
+    if (!environment.writeFile(*options.output, document.str(), reason)) {
+        tell(environment, "не удалось записать файл «" + *options.output + "»" + (reason.empty() ? "" : ": " + reason),
+             "cannot write '" + *options.output + "'" + (reason.empty() ? "" : ": " + reason));
+        return kWriteError;
+    }
+    return kAllSolved;
+}
+
 int act(const std::vector<std::string> &arguments, const Environment &environment)
 {
     Options options;
@@ -435,6 +543,8 @@ int act(const std::vector<std::string> &arguments, const Environment &environmen
         return kAllSolved;
     }
     solver::SetDecimalSeparator(options.separator ? *options.separator : environment.separator);
+    if (options.worksheet)
+        return worksheet(options, environment);
     return options.solve ? solve(options, environment) : batch(options, environment);
 }
 

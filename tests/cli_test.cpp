@@ -10,6 +10,7 @@
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/russian_plural.h"
+#include "cli/worksheet.h"
 
 #include "solver/decimal_separator.h"
 
@@ -270,7 +271,8 @@ TEST(CommandLine, UsageErrorsNameWhatWasWrong)
         { { "--separator", ";", "--batch" },  "quadratic: разделитель может быть только «,» или «.», а не «;»", "quadratic: the separator can only be \",\" or \".\", not \";\"" },
         { { "--png" },                        "quadratic: параметру --png нужно значение", "quadratic: option '--png' requires an argument" },
         { { "--solve", "1", "2", "3", "4" },  "quadratic: лишний аргумент «4»", "quadratic: extra operand '4'" },
-        { { "--separator", "," },             "quadratic: не задано, что делать: --solve или --batch", "quadratic: nothing to do: give --solve or --batch" },
+        { { "--separator", "," },             "quadratic: не задано, что делать: --solve, --batch или --worksheet",
+                                               "quadratic: nothing to do: give --solve, --batch or --worksheet" },
         { { "--solve", "--steps", "1", "-3", "2" }, "quadratic: --steps: ожидался коэффициент A; для текста, начинающегося с «--», поставьте -- перед коэффициентами",
                                               "quadratic: --steps: expected coefficient A; for a text beginning with '--', put -- before the coefficients" },
         { { "--solve", "1", "--svg=g.svg", "2", "3" }, "quadratic: --svg=g.svg: ожидался коэффициент B; для текста, начинающегося с «--», поставьте -- перед коэффициентами",
@@ -609,9 +611,9 @@ TEST(CommandLine, GnuConventions)
         { { "--sol", "1", "-3", "2" }, ru, 0, "D = 1,0000\n", "" },
         { { "--sep=.", "--solve", "1", "0.2", "0.01" }, ru, 0, "D = 0.0000\n", "" },
         { { "--ba", "--no-h" }, ru, 0, "", "" }, // --batch, --no-header: an empty table
-        { { "--s" }, en, 2, "", "quadratic: option '--s' is ambiguous; possibilities: '--solve' '--steps' '--svg' '--separator'\n"
+        { { "--s" }, en, 2, "", "quadratic: option '--s' is ambiguous; possibilities: '--solve' '--steps' '--svg' '--separator' '--seed'\n"
                                 "Try 'quadratic --help' for more information.\n" },
-        { { "--s" }, ru, 2, "", "quadratic: параметр «--s» неоднозначен; подходят: --solve, --steps, --svg, --separator\n"
+        { { "--s" }, ru, 2, "", "quadratic: параметр «--s» неоднозначен; подходят: --solve, --steps, --svg, --separator, --seed\n"
                                 "Подробнее: quadratic --help\n" },
         { { "--solve", "1", "-3", "2", "--svg", "-" }, ru, 0, "<?xml", "" }, // the graph alone on standard output
         { { "--solve", "1", "-3", "2", "--png=-" }, ru, 0, "PNG 278x431", "" },
@@ -652,4 +654,46 @@ TEST(CommandLine, OnlyUtf8OrAsciiLocales)
               "quadratic: the locale's character set ISO-8859-5 is not supported; use a UTF-8 locale, such as ru_RU.UTF-8");
     for (const char c : cli::CharacterSetRefusal("CP1251\xC0"))
         EXPECT_LT(static_cast<unsigned char>(c), 128u);
+}
+
+// --worksheet through the command line: the sheet RunWorksheet writes, to
+// standard output or through the program's file saving; its options checked.
+TEST(CommandLine, WorksheetOptions)
+{
+    std::ostringstream direct, ignored;
+    cli::WorksheetOptions expected;
+    expected.variants = 2;
+    expected.tasks = 3;
+    expected.seed = 7;
+    expected.format = "text";
+    ASSERT_EQ(cli::RunWorksheet(expected, direct, ignored), 0);
+
+    Terminal terminal;
+    EXPECT_EQ(terminal.run({ "--worksheet", "2", "--tasks=3", "--seed", "7", "--format", "text" }), 0);
+    EXPECT_EQ(terminal.out.str(), direct.str());
+    Terminal toFile;
+    EXPECT_EQ(toFile.run({ "--worksheet=2", "--tasks", "3", "--seed=7", "--format=text", "-o", "sheet.txt" }), 0);
+    EXPECT_EQ(toFile.files["sheet.txt"], direct.str());
+    EXPECT_EQ(toFile.out.str(), "");
+
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        { { "--worksheet", "x" }, 2, "quadratic: --worksheet: ожидалось целое число, а не «x»\n" },
+        { { "--worksheet", "2", "--seed", "-1" }, 2, "quadratic: --seed: ожидалось целое число, а не «-1»\n" },
+        { { "--tasks", "3" }, 2,
+          "quadratic: --tasks, --level, --seed, --graphs, --output и --format задаются только с --worksheet\n" },
+        { { "--worksheet", "2", "--solve", "1", "2", "3" }, 2, "quadratic: --worksheet задаётся без --solve и --batch\n" },
+        { { "--worksheet", "2", "-o", "/nope/sheet.html" }, 4,
+          "quadratic: не удалось записать файл «/nope/sheet.html»: No such file or directory\n" },
+    };
+    for (const Case &c : cases) {
+        Terminal t;
+        EXPECT_EQ(t.run(c.arguments), c.status) << c.arguments[0];
+        EXPECT_EQ(t.err.str().substr(0, c.message.size()), c.message);
+    }
 }

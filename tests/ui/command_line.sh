@@ -49,7 +49,7 @@ check "-h and -V" "$(q -h | head -n1; q -V | head -c 9)" $'Использова�
 check "--svg -: the graph alone on standard output" "$(q --solve 1 -3 2 --svg - | cmp - "$workdir/g.svg" && echo same)" same
 check "--png -" "$(q --solve 1 -3 2 --png - | cmp - "$workdir/g.png" && echo same)" same
 check "an abbreviation" "$(q --vers | head -n1)" "$(q --version | head -n1)"
-check "an ambiguous one" "$(q --s 2>&1 | head -n1 || true)" "quadratic: параметр «--s» неоднозначен; подходят: --solve, --steps, --svg, --separator"
+check "an ambiguous one" "$(q --s 2>&1 | head -n1 || true)" "quadratic: параметр «--s» неоднозначен; подходят: --solve, --steps, --svg, --separator, --seed"
 check "--batch=FILE" "$(q --batch="$workdir/sheet.csv" | sed -n 2p)" "1;-3;2;1,0000;Существует 2 корня уравнения!;1,0000;2,0000;"
 
 # A LibreOffice worksheet: its header, quoted text cells, an empty row, a
