@@ -61,7 +61,7 @@ check "it completes the options" test "$(bash -c '
     . "$1"
     COMP_WORDS=(quadratic --s) COMP_CWORD=1 COMP_LINE="quadratic --s" COMP_POINT=13
     _quadratic
-    echo "${COMPREPLY[*]}"' _ "$completion")" = "--solve --steps --svg --separator"
+    echo "${COMPREPLY[*]}"' _ "$completion")" = "--solve --steps --svg --separator --seed"
 # Loaded on the first sound, from lib/quadratic/ beside bin/.
 check "the sound module where the program looks for it" test -f "$root/lib/quadratic/quadratic-sound.so"
 check "the sound module's Qt Multimedia among the dependencies" grep -q 'libqt6multimedia6' <<<"$depends"
