@@ -38,6 +38,7 @@ VERBAL_LINES = {
     "Решение",
     "Как считает программа",
     "Числа хранятся в 80-битном двоичном формате: 64 двоичных знака.",
+    "Те же действия в других форматах:",
 }
 VERDICTS = {
     "two": "Существует 2 корня уравнения!",
@@ -46,14 +47,29 @@ VERDICTS = {
 }
 ROUNDED_FLAG = "результат округлён до 64 двоичных знаков"
 UNDERFLOW_FLAG = "результат меньше наименьшего числа формата и стал нулём"
+LONG_REASONS = (
+    "текст длиннее 40 значащих цифр или с порядком больше 40, "
+    "точная сторона считает с этим значением",
+    "текст длиннее 40 значащих цифр или с порядком больше 40 по модулю, "
+    "точная сторона считает с этим значением")
+GLOSS = r"(?: — [^«»]+?)?"      # the Russian gloss after a library's message
 STORED_REASONS = (
     "в двоичной записи это число бесконечно, хранится ближайшее",
     "его двоичная запись бесконечна, хранится ближайшее",
 )
-LONG_REASON = ("текст длиннее 40 значащих цифр или с порядком больше 40, "
-               "точная сторона считает с этим значением")
-LONG_HEADER = ("Коэффициенты длиннее 40 значащих цифр или с порядком больше 40: "
-               "ниже точные действия над значениями, которые хранит программа.")
+LONG_HEADERS = (
+    "Коэффициенты длиннее 40 значащих цифр или с порядком больше 40: "
+    "ниже точные действия над значениями, которые хранит программа.",
+    "Коэффициенты длиннее 40 значащих цифр или с порядком больше 40 по модулю: "
+    "ниже точные действия над значениями, которые хранит программа.")
+POINTERS = {
+    "verdict": "Внимание: из-за округления программа нашла другое число корней, чем точное "
+               "решение ниже; почему — в разделе «Как считает программа».",
+    "digits": "Внимание: один из корней в главном окне потерял значащие цифры при округлении; "
+              "почему и как этого избежать — в разделе «Как считает программа».",
+}
+FORMATS = {"80 бит (как в программе)": ext.EXTENDED, "double (64 бита)": ext.DOUBLE,
+           "float (32 бита)": ext.SINGLE}
 MINUS = "−"
 # A number as the steps write it, with its sign: for the Surd checks.
 SQUARE_FACTOR_LIMIT = 10 ** 5
@@ -99,10 +115,12 @@ def rounded_matches(true, number):
     low = number.digits
     high = number.digits if number.integer_form else max(number.digits, 40)
     for count in range(low, high + 1):
-        digits, e = decimal_text.significant_digits(true, count, "nearest")
-        candidate = Fraction(int(digits)) * Fraction(10) ** (e - count + 1)
-        if candidate == abs(shown):
-            return True
+        # A tie may go either way: the school rounds a 5 up.
+        for mode in ("nearest", "half-up"):
+            digits, e = decimal_text.significant_digits(true, count, mode)
+            candidate = Fraction(int(digits)) * Fraction(10) ** (e - count + 1)
+            if candidate == abs(shown):
+                return True
     return False
 
 
@@ -144,9 +162,9 @@ class Checker:
             kind = "long." + kind
         self.faults.add(kind, self.line, message)
 
-    def segment(self, text):
+    def segment(self, text, approximate=False):
         try:
-            return notation.parse_segment(text, self.sep)
+            return notation.parse_segment(text, self.sep, approximate)
         except NotationError as error:
             self.fault("unreadable", "«%s»: %s" % (text, error))
             return None
@@ -224,7 +242,7 @@ class Checker:
             low = v if low is None else min(low, v)
             high = v if high is None else max(high, v)
         true = Fraction(true)
-        slack = max(abs(low), abs(high)) * Fraction(1, 10 ** 30)
+        slack = abs(true) * Fraction(1, 10 ** 30)
         if not (low - slack <= true <= high + slack):
             self.fault("value", "«%s» for %s: its rounded numbers allow %s … %s, the true value is %s"
                        % (segment.text, what, _digits(low), _digits(high), _digits(true)))
@@ -309,7 +327,18 @@ class Checker:
                 else:
                     self.check_approximate(sub, s, true, "≈", "x^%d in %s" % (power, what))
                 continue
-            if not close(fraction_of(s), Fraction(true)):
+            alternatives = [Fraction(true)]
+            if self.eq.long:
+                k = 2 - power
+                alternatives += [self.eq.read[k].exact, self.eq.stored[k].value,
+                                 -self.eq.read[k].exact, -self.eq.stored[k].value]
+            shown_value = fraction_of(s)
+            # With long texts a coefficient may be written as typed or as
+            # stored, and the factors' product is then the stored one to the
+            # format's precision.
+            near = [t for t in alternatives[1:]
+                    if abs(shown_value - t) <= abs(t) * Fraction(1, 10 ** 15)]
+            if not close(shown_value, alternatives[0]) and not near:
                 self.fault("value", "«%s» for %s: the x^%d coefficient is %s, should be %s"
                            % (segment.text, what, power, _show(fraction_of(s)), _show(true)))
         self.check_simplest(segment.text)
@@ -367,8 +396,12 @@ class Checker:
     def _check_segments(self, parts, target, name):
         formula_names = ("b² − 4ac", "−b/(2a)", "−D/(4a)", "−b/a", "c/a", "−c/b",
                          "(−b ± √D)/(2a)", "(−k ± √D₁)/a", "k² − ac", "b/2", "−k/a")
+        rounded = False
         for relation, text in parts:
             text = text.strip()
+            # «≈» said once: what follows it is rounded, to the line's end.
+            rounded = rounded or relation == "≈"
+            relation = "≈" if rounded else relation
             if text in formula_names:
                 continue      # the formula itself, as the textbook writes it
             if isinstance(target, tuple):
@@ -379,13 +412,13 @@ class Checker:
                 # x₁,₂ = ±… names the pair: either order is the pair.
                 mark = len(self.faults.items)
                 for reading, value, label in zip(readings, target, ("−", "+")):
-                    self.check_value(self.segment(reading), _true(value), relation,
+                    self.check_value(self.segment(reading, rounded), _true(value), relation,
                                      "%s with %s" % (name, label))
                 if len(self.faults.items) > mark:
                     swapped = list(self.faults.items[mark:])
                     del self.faults.items[mark:]
                     for reading, value, label in zip(readings, reversed(target), ("−", "+")):
-                        self.check_value(self.segment(reading), _true(value), relation,
+                        self.check_value(self.segment(reading, rounded), _true(value), relation,
                                          "%s with %s" % (name, label))
                     if len(self.faults.items) > mark:
                         del self.faults.items[mark:]
@@ -393,12 +426,14 @@ class Checker:
                 continue
             if text in formula_names:
                 continue      # the formula itself, as the textbook writes it
-            self.check_value(self.segment(text), _true(target), relation, name)
+            self.check_value(self.segment(text, rounded), _true(target), relation, name)
 
     # --- the lines ---------------------------------------------------------
 
     def check(self, lines):
         eq = self.eq
+        self.pointers = set()
+        self.loss_shown = False
         section = "window"
         machine_lines = []
         for raw in lines:
@@ -419,6 +454,15 @@ class Checker:
             else:
                 self.check_solution_line(raw)
         self.check_machine(machine_lines)
+        self.line = "(the pointers at the top)"
+        if eq.machine_D is not None and not eq.machine_fault and eq.a != 0:
+            exact_sign = (eq.D > 0) - (eq.D < 0)
+            machine_sign = (eq.machine_D.value > 0) - (eq.machine_D.value < 0)
+            if ("verdict" in self.pointers) != (exact_sign != machine_sign):
+                self.fault("value", "the pointer to a changed verdict is %s"
+                           % ("wrong" if "verdict" in self.pointers else "missing"))
+        if ("digits" in self.pointers) != self.loss_shown:
+            self.fault("value", "the pointer to lost digits and the loss line disagree")
 
     def check_unread(self, lines, message):
         """The steps when a coefficient's text is no number."""
@@ -431,15 +475,17 @@ class Checker:
             if raw in VERBAL_LINES:
                 section = {"Решение": "solution", "Как считает программа": "machine"}.get(raw, section)
                 continue
-            if section == "solution" and raw == "Коэффициент %s не прочитан: «%s.»" % (letter, message):
+            if section == "solution" and re.fullmatch(
+                    re.escape("Коэффициент %s не прочитан: «%s.»" % (letter, message)) + GLOSS + r"\.?", raw):
                 continue
             if section == "machine":
-                if raw == ("Текст коэффициента %s не прочитан как число: сообщение об ошибке «%s.»"
-                           % (letter.upper(), message)):
+                if re.fullmatch(re.escape("Текст коэффициента %s не прочитан как число: "
+                                          "сообщение об ошибке «%s.»" % (letter.upper(), message))
+                                + GLOSS + r"\.?", raw):
                     if stored != eq.failed_index:
                         self.fault("machine", "the coefficients before it are not all shown")
                     continue
-                m = re.fullmatch(r"([ABC])( = (.+?):? | )хранится (точно|как (.+?): (.+))",
+                m = re.fullmatch(r"([ABC])( [=≈] (.+?):? | )хранится (точно|как (.+?): (.+))",
                                  raw[:-1] if raw.endswith(".") else raw)
                 if m and "ABC".index(m.group(1)) == stored and stored < eq.failed_index:
                     self.check_stored(m, stored)
@@ -475,7 +521,7 @@ class Checker:
     def check_solution_line(self, raw):
         eq = self.eq
         line = raw[:-1] if raw.endswith(".") else raw
-        if raw == LONG_HEADER:
+        if raw in LONG_HEADERS:
             if not eq.long:
                 self.fault("value", "the long-text header for texts within the limit")
             return
@@ -486,11 +532,13 @@ class Checker:
         if "= ≈" in line or "± ≈" in line or "(x − ≈" in line or "(x + ≈" in line:
             self.fault("notation.approx-twice", "«≈» inside an equality")
         m = re.fullmatch(r"([^=]+) = 0", line)
-        if m and "x" in m.group(1) and ":" not in line and "⇒" not in line:
-            self.check_polynomial(self.segment(m.group(1)), "the equation")
+        if (m and "x" in m.group(1) and ":" not in line and "⇒" not in line
+                and "≈" not in m.group(1) and not re.search("x[₀₁₂]", m.group(1))):
+            typed = tuple(r.exact for r in eq.read)
+            self.check_polynomial(self.segment(m.group(1)), "the equation", typed)
             self.check_typed(m.group(1))
             return
-        if line.startswith("D = b² − 4ac = "):
+        if line.startswith("D = b² − 4ac = ") or line.startswith("D = b² − 4ac ≈ "):
             self.check_discriminant(line)
             return
         m = re.fullmatch(r"D ([><=]) 0, (.+)", line)
@@ -507,9 +555,10 @@ class Checker:
         if eq.a == 0:
             if self.check_linear_line(line):
                 return
-        m = re.fullmatch(r"x₁,₂ = \(−k ± √D₁\)/a: (.+)", line)
+        m = re.fullmatch(r"(x₁,₂ = .+?): (x₁ [=≈] .+)", line)
         if m:
-            for part in re.split(r", |; ", m.group(1)):
+            self.check_chain(m.group(1), {"x₁,₂": (eq.x1, eq.x2)})
+            for part in re.split(r", |; ", m.group(2)):
                 self.check_chain(part, {"x₁": eq.x1, "x₂": eq.x2})
             return
         if line.startswith("x₁,₂ = "):
@@ -536,6 +585,13 @@ class Checker:
                 part = part.replace("ось симметрии x", "x₀")
                 self.check_chain(part, {"x₀": eq.x0, "y₀": eq.y0})
             return
+        m = re.fullmatch(r"a < 0: уравнение можно сначала умножить на −1: ([^=]+) = 0\. Ниже оно решено как есть", line)
+        if m:
+            if eq.a >= 0:
+                self.fault("value", "a is not negative")
+            typed = tuple(-r.exact for r in eq.read)
+            self.check_polynomial(self.segment(m.group(1)), "the equation times −1", typed)
+            return
         m = re.fullmatch(r"a ([><]) 0: ветви параболы направлены (вверх|вниз)", line)
         if m:
             if (m.group(1) == ">") != (eq.a > 0) or (m.group(2) == "вверх") != (eq.a > 0):
@@ -561,11 +617,92 @@ class Checker:
         if m:
             self.check_complex(m.group(1))
             return
+        if re.fullmatch(r"a [=≈] .+, b [=≈] .+, c [=≈] .+", line):
+            for part in line.split(", "):
+                self.check_chain(part, {"a": eq.a, "b": eq.b, "c": eq.c})
+            return
+        m = re.fullmatch(r"Неполное уравнение \((b [=≈] 0|c [=≈] 0|b [=≈] 0, c [=≈] 0)\): (.+)", line)
+        if m:
+            self.check_incomplete(m.group(1).replace("≈", "="), m.group(2))
+            return
+        for kind, text in POINTERS.items():
+            if raw == text:
+                self.pointers.add(kind)
+                return
         m = re.fullmatch(r"Ответ: (.+)", line)
         if m:
             self.check_answer(m.group(1))
             return
         self.fault("unrecognised", "a line of the solution")
+
+    def check_incomplete(self, condition, text):
+        eq = self.eq
+        zero = {"b = 0": eq.b == 0 and eq.c != 0, "c = 0": eq.c == 0 and eq.b != 0,
+                "b = 0, c = 0": eq.b == 0 and eq.c == 0}[condition]
+        if not zero:
+            self.fault("value", "the equation is not «%s»" % condition)
+        x = notation.SYMBOLS["x"]
+        true = sympy.Rational(*_pair(eq.a)) * x ** 2 + sympy.Rational(*_pair(eq.b)) * x \
+            + sympy.Rational(*_pair(eq.c))
+        for step in text.split(" ⇒ "):
+            no_roots = step.endswith(": корней нет, квадрат не бывает отрицательным")
+            if no_roots:
+                step = step[:step.index(":")]
+                if eq.D >= 0:
+                    self.fault("value", "it has real roots")
+            if " или " in step:
+                shown = set()
+                roots = [_true(r) for r in (eq.x1, eq.x2)]
+                for part in step.split(" или "):
+                    m = re.fullmatch(r"x ([=≈]) (.+)", part)
+                    if m and m.group(1) == "≈":
+                        number = self.single_number(m.group(2))
+                        if number is None or not any(rounded_matches(r, number) for r in roots):
+                            self.fault("value", "«%s» is not a root" % part)
+                        shown.add(None)
+                        continue
+                    segment = self.segment(m.group(2)) if m else None
+                    if segment is None:
+                        self.fault("unrecognised", "«%s» among the roots" % part)
+                        return
+                    self.check_simplest(m.group(2))
+                    shown.add(fraction_of(self.substitute(segment.expression)))
+                exact = set(shown) - {None}
+                if not exact <= set(roots) or len(shown) != 2:
+                    self.fault("value", "the roots are %s" % ", ".join(sorted(map(_show, roots))))
+                continue
+            m = re.fullmatch(r"x² ([=≈]) ([^=≈]+)", step)
+            if m and "x" not in m.group(2):
+                self.check_value(self.segment(m.group(2), m.group(1) == "≈"), -eq.c / eq.a,
+                                 m.group(1), "x²")
+                continue
+            m = re.fullmatch(r"x = (.*±.*)", step)
+            if m:
+                self.check_chain(step, {"x": (eq.x1, eq.x2)})
+                continue
+            m = re.fullmatch(r"x = (.+)", step)
+            if m:
+                self.check_chain(step, {"x": eq.x})
+                continue
+            m = re.fullmatch(r"([^=]+) = ([^=]+)", step)
+            if not m:
+                self.fault("unrecognised", "the step «%s»" % step)
+                continue
+            left, right = self.segment(m.group(1)), self.segment(m.group(2))
+            if left is None or right is None:
+                continue
+            shown = sympy.expand(left.expression - right.expression)
+            # The same equation: its polynomial a multiple of ax² + bx + c.
+            try:
+                ps, pt = sympy.Poly(shown, x), sympy.Poly(true, x)
+            except sympy.PolynomialError:
+                self.fault("unreadable", "«%s» is not an equation in x" % step)
+                continue
+            typed = sum(sympy.Rational(*_pair(r.exact)) * x ** (2 - k) for k, r in enumerate(eq.read))
+            candidates = [pt] + ([sympy.Poly(typed, x)] if eq.long else [])
+            if all(sympy.expand(ps.as_expr() * c.LC() - c.as_expr() * ps.LC()) != 0
+                   for c in candidates):
+                self.fault("value", "«%s» is not the equation" % step)
 
     def check_typed(self, text):
         # The coefficients as typed: each decimal the equation shows is one
@@ -587,6 +724,7 @@ class Checker:
             self.fault("unrecognised", "a short chain for D")
             return
         substituted = texts[2]
+        rounded_substitution = parts[2][0] == "≈"
         m = re.fullmatch(r"(.+?)² − (.+)", substituted)
         factors = notation.split_top(m.group(2), "·") if m else []
         if len(factors) != 3 or factors[0] != "4":
@@ -594,16 +732,20 @@ class Checker:
         else:
             for text, value, what in zip((m.group(1), factors[1], factors[2]),
                                          (eq.b, eq.a, eq.c), "bac"):
-                self.check_value(self.segment(text), value, "=", what)
+                self.check_value(self.segment(text, rounded_substitution), value,
+                                 "≈" if rounded_substitution else "=", what)
+        rounded = any(relation == "≈" for relation, _ in parts[:3])
         for relation, text in parts[3:]:
-            segment = self.segment(text)
+            rounded = rounded or relation == "≈"
+            relation = "≈" if rounded else relation
+            segment = self.segment(text, rounded)
             if segment is not None and re.fullmatch(r"(.+) ([−+]) (.+)", text.strip()) and "(" not in text[:1]:
                 m2 = re.fullmatch(r"(.+?) ([−+]) (.+)", text.strip())
                 first, op, second = m2.groups()
-                self.check_value(self.segment(first), eq.b * eq.b, "=", "b²")
+                self.check_value(self.segment(first, rounded), eq.b * eq.b, relation, "b²")
                 four_ac = 4 * eq.a * eq.c
-                self.check_value(self.segment(second), four_ac if op == MINUS else -four_ac,
-                                 "=", "4ac")
+                self.check_value(self.segment(second, rounded), four_ac if op == MINUS else -four_ac,
+                                 relation, "4ac")
             self.check_value(segment, eq.D, relation, "D")
 
     def check_linear_line(self, line):
@@ -628,7 +770,7 @@ class Checker:
             self.check_chain(line, {"x": eq.linear_root})
             return True
         m = re.fullmatch(r"Программа находит корни делением на a, а при a = 0 делить нельзя\. "
-                         r"Поэтому появилось сообщение об ошибке: «(.+)»", line)
+                         r"Поэтому появилось сообщение об ошибке: «(.+?)»" + GLOSS + r"\.?", line)
         if m:
             if m.group(1) != eq.machine_fault:
                 self.fault("machine", "the message is «%s», the emulation gives «%s»"
@@ -661,6 +803,14 @@ class Checker:
 
     def check_answer(self, text):
         eq = self.eq
+        if text == "решений нет":
+            if eq.a != 0 or eq.b != 0 or eq.c == 0:
+                self.fault("value", "it has solutions")
+            return
+        if text == "x — любое число":
+            if eq.a != 0 or eq.b != 0 or eq.c != 0:
+                self.fault("value", "not every x solves it")
+            return
         if text == "действительных корней нет":
             if eq.a != 0 and eq.D >= 0:
                 self.fault("value", "the equation has real roots")
@@ -680,12 +830,13 @@ class Checker:
             if raw in VERBAL_LINES:
                 continue
             line = raw[:-1] if raw.endswith(".") else raw
-            m = re.fullmatch(r"([ABC])( = (.+?):? | )хранится (точно|как (.+?): (.+))", line)
+            m = re.fullmatch(r"([ABC])( [=≈] (.+?):? | )хранится (точно|как (.+?): (.+))", line)
             if m:
                 self.check_stored(m, "ABC".index(m.group(1)))
                 stored_seen += 1
                 continue
-            m = re.fullmatch(r"Операция «(.+?) = (.+?)» не выполнена: сообщение об ошибке «(.+)»", raw)
+            m = re.fullmatch(r"Операция «(.+?) = (.+?)» не выполнена: сообщение об ошибке «(.+?)»"
+                             + GLOSS + r"\.?", raw)
             if m:
                 op = ops.pop(0) if ops else None
                 if op is None or op.fault is None or op.name != m.group(1):
@@ -701,6 +852,14 @@ class Checker:
                 continue
             if line.startswith("Потеря точности в "):
                 self.check_loss(line)
+                self.loss_shown = True
+                continue
+            if line.startswith("Как сохранить цифры: "):
+                self.check_remedy(line)
+                continue
+            m = re.fullmatch(r"(точно|80 бит \(как в программе\)|double \(64 бита\)|float \(32 бита\)): (.+)", line)
+            if m:
+                self.check_format_line(m.group(1), m.group(2))
                 continue
             if line in (ext.OVERFLOW, ext.ZERO_DIVIDE, ext.INVALID) or raw in (
                     ext.OVERFLOW, ext.ZERO_DIVIDE, ext.INVALID):
@@ -720,6 +879,8 @@ class Checker:
         stored = eq.stored[index]
         read = eq.read[index]
         typed_text, how, shown, reason = m.group(3), m.group(4), m.group(5), m.group(6)
+        if typed_text is not None and m.group(2).startswith(" ≈"):
+            typed_text = "≈ " + typed_text
         if typed_text is not None and typed_text.startswith("≈"):
             number = self.single_number(typed_text)
             if number is None or not rounded_matches(read.exact, number):
@@ -746,7 +907,7 @@ class Checker:
                 self.fault("flag", "it is stored exactly")
             if decimal_text.exact_decimal(read.exact) is None:
                 pass
-        elif reason == LONG_REASON:
+        elif reason in LONG_REASONS:
             if not model.Equation._is_long(read):
                 self.fault("flag", "the text is within the limit")
         else:
@@ -771,7 +932,7 @@ class Checker:
             if head not in options or not sep:
                 self.fault("machine", "the operation «%s» for «%s»" % (head, name))
                 return
-        m = re.fullmatch(r"(.+?)(?: \((точно)\)|; точно(?: значение)? (.+?))?(?: — (.+))?", rest)
+        m = re.fullmatch(r"(.+?)(?: \((точно)\)|; точно(?:е значение)? (.+?))?(?: — (.+))?", rest)
         if not m:
             self.fault("unrecognised", "an operation line")
             return
@@ -833,6 +994,85 @@ class Checker:
             return
         self.check_value(self.segment(text), true.value(), "=", "exactly " + name)
 
+    def check_remedy(self, line):
+        eq = self.eq
+        m = re.fullmatch(r"Как сохранить цифры: (x1|x2) = C/\(A·(x1|x2)\) — .+?\. В той же 80-битной арифметике: "
+                         r"A·(x1|x2) = (.+?); (x1|x2) = (.+?); точное значение (.+?); в главном окне (x1|x2) = (\S+)", line)
+        if not m or len({m.group(1), m.group(5), m.group(8)}) != 1 or m.group(2) != m.group(3) \
+                or m.group(1) == m.group(2):
+            self.fault("unrecognised", "the remedy")
+            return
+        lost, kept = m.group(1), m.group(2)
+        X = {"x1": eq.X1, "x2": eq.X2}
+        try:
+            product = ext.mul(eq.stored[0], X[kept])
+            remedied = ext.div(eq.stored[2], product)
+        except ext.Fault as fault:
+            self.fault("machine", "the remedy faults: %s" % fault.message)
+            return
+        for text, value, what in ((m.group(4), product, "A·" + kept), (m.group(6), remedied, lost)):
+            number = self.single_number(text, approximate=False)
+            if number is None or not (cut_matches(value.value, number) if number.cut
+                                      else number.value == value.value):
+                self.fault("machine", "%s = %s, the emulation gives %s" % (what, text, _digits(value.value)))
+        true = eq.x1 if lost == "x1" else eq.x2
+        self.check_exact_side(m.group(7), true, lost)
+        if m.group(9) != decimal_text.format_result_number(X[lost], self.sep):
+            self.fault("window", "the main window's %s is %s" % (lost, decimal_text.format_result_number(X[lost], self.sep)))
+
+    def check_format_line(self, name, text):
+        eq = self.eq
+        words = {"two": "два корня", "one": "один корень", "none": "корней нет"}
+        if name == "точно":
+            D = eq.D
+            verdict = "two" if D > 0 else "one" if D == 0 else "none"
+            roots = {"two": [eq.x1, eq.x2], "one": [eq.x], "none": []}[verdict]
+            roots = [_true(r) for r in roots]
+        else:
+            result = eq.in_format(FORMATS[name])
+            if isinstance(result, str):
+                expected = {ext.OVERFLOW: "переполнение: число больше наибольшего в формате",
+                            ext.ZERO_DIVIDE: "деление на ноль", ext.INVALID: "недопустимая операция"}[result]
+                if not text.startswith(expected.split(":")[0]):
+                    self.fault("formats.fault", "%s: the emulation faults: %s" % (name, result))
+                elif text not in (expected, expected.split(":")[0]):
+                    self.fault("unrecognised", "the fault «%s»" % text)
+                return
+            D, verdict, values = result
+            D = D.value
+            roots = [v.value for v in values]
+        m = re.fullmatch(r"D = (.+?); (два корня|один корень|корней нет)(?:: (.+))?", text)
+        if not m:
+            if not text.startswith("переполнение") and not text.startswith("деление") \
+                    and not text.startswith("недопустимая"):
+                self.fault("unrecognised", "the line of %s" % name)
+            else:
+                self.fault("machine", "%s: the emulation computes it" % name)
+            return
+        self.check_rounded_claim(m.group(1), D, name + " D")
+        if m.group(2) != words[verdict]:
+            self.fault("machine", "%s: the verdict is «%s»" % (name, words[verdict]))
+            return
+        names = {"two": ["x1", "x2"], "one": ["x"], "none": []}[verdict]
+        parts = m.group(3).split(", ") if m.group(3) else []
+        if len(parts) != len(names):
+            self.fault("machine", "%s: %d roots shown" % (name, len(parts)))
+            return
+        for part, root_name, value in zip(parts, names, roots):
+            if not part.startswith(root_name + " = "):
+                self.fault("unrecognised", "«%s»" % part)
+                continue
+            self.check_rounded_claim(part[len(root_name) + 3:], value, name + " " + root_name)
+
+    def check_rounded_claim(self, text, true, what):
+        """A value written to some digits, without «≈»: right to as many
+        digits as it shows."""
+        number = self.single_number(text, approximate=False)
+        if number is None:
+            self.fault("unreadable", "«%s» for %s" % (text, what))
+        elif number.value != Fraction(true) and not rounded_matches(true, number):
+            self.fault("formats.rounding", "%s = %s, its digits are %s" % (what, text, _digits(true)))
+
     def check_window_summary(self, text):
         eq = self.eq
         for part in text.split("; "):
@@ -850,7 +1090,7 @@ class Checker:
 
     def check_changed_verdict(self, text):
         eq = self.eq
-        m = re.fullmatch(r"точно D = (.+?) — (один корень|два корня|нет корней|корней нет); "
+        m = re.fullmatch(r"точно D [=≈] (.+?) — (один корень|два корня|нет корней|корней нет); "
                          r"в машине D = (.+?) — (один корень|два корня|нет корней|корней нет)", text)
         if not m:
             self.fault("unrecognised", "the changed verdict")
@@ -863,16 +1103,17 @@ class Checker:
             self.fault("value", "the verdicts are %s and %s" % (words[exact_sign], words[machine_sign]))
         if exact_sign == machine_sign:
             self.fault("value", "rounding did not change the verdict")
-        self.check_exact_side(m.group(1), model.Surd(eq.D), "D")
+        self.check_exact_side(("≈ " if "точно D ≈" in text else "") + m.group(1), model.Surd(eq.D), "D")
         number = self.single_number(m.group(3), approximate=False)
         if number is None or not (cut_matches(machine, number) if number.cut else number.value == machine):
             self.fault("machine", "the machine's D is %s" % _digits(machine))
 
     def check_loss(self, line):
         eq = self.eq
-        m = re.fullmatch(r"Потеря точности в (x1|x2): .*?Точно (x1|x2) ≈ (.+?), а программа получила (.+?)\. "
-                         r"Формула (x1|x2) = c/\(a·(x1|x2)\) сохранила бы их", line)
-        if m and (m.group(1) != m.group(2) or m.group(1) != m.group(5) or m.group(5) == m.group(6)):
+        m = re.fullmatch(r"Потеря точности в (x1|x2): .*?Точно (x1|x2) ≈ (.+?), а программа получила (.+?)"
+                         r"(?:\. Формула (x1|x2) = c/\(a·(x1|x2)\) сохранила бы их)?", line)
+        if m and (m.group(1) != m.group(2) or m.group(5) and (
+                m.group(1) != m.group(5) or m.group(5) == m.group(6))):
             self.fault("value", "the line names different roots")
         if not m:
             self.fault("unrecognised", "the loss of digits")

@@ -84,13 +84,14 @@ def decimal_exponent(x):
 
 def significant_digits(x, count, mode):
     """(digit string of |x| with `count` digits, exponent of the first
-    digit); mode 'nearest' (ties to even) or 'cut'."""
+    digit); mode 'nearest' (ties to even), 'half-up' or 'cut'."""
     x = abs(Fraction(x))
     e = decimal_exponent(x)
     scaled = x / Fraction(10) ** (e - count + 1)
     m, r = divmod(scaled.numerator, scaled.denominator)
-    if mode == "nearest":
-        if 2 * r > scaled.denominator or (2 * r == scaled.denominator and m & 1):
+    if mode in ("nearest", "half-up"):
+        tie_up = mode == "half-up" or m & 1
+        if 2 * r > scaled.denominator or (2 * r == scaled.denominator and tie_up):
             m += 1
         if m == 10 ** count:
             m //= 10

@@ -23,6 +23,21 @@ ZERO_DIVIDE = "Floating point division by zero."
 INVALID = "Invalid floating point operation."
 
 
+class Format:
+    """A binary format: significand bits, least normal and greatest exponent."""
+
+    def __init__(self, bits, min_normal_exponent, max_exponent):
+        self.bits = bits
+        self.min_normal_exponent = min_normal_exponent
+        self.max_exponent = max_exponent
+        self.largest = Fraction((1 << bits) - 1) * Fraction(2) ** (max_exponent - bits + 1)
+
+
+EXTENDED = Format(64, -16382, 16383)
+DOUBLE = Format(53, -1022, 1023)
+SINGLE = Format(24, -126, 127)
+
+
 class Fault(Exception):
     """An arithmetic fault the program reports in its error box."""
 
@@ -66,9 +81,9 @@ def _floor_log2(x):
     return e
 
 
-def _quantum_exponent(magnitude):
-    e = max(_floor_log2(magnitude), MIN_NORMAL_EXPONENT)
-    return e - (SIGNIFICAND_BITS - 1)
+def _quantum_exponent(magnitude, fmt):
+    e = max(_floor_log2(magnitude), fmt.min_normal_exponent)
+    return e - (fmt.bits - 1)
 
 
 def _scale(x, k):
@@ -76,7 +91,7 @@ def _scale(x, k):
     return x * (Fraction(2) ** k)
 
 
-def round_to_format(exact, sign_if_zero=False):
+def round_to_format(exact, sign_if_zero=False, fmt=EXTENDED):
     """The representable value nearest to an exact rational (ties to even).
 
     Raises Fault(OVERFLOW) when the result is beyond the format."""
@@ -85,14 +100,14 @@ def round_to_format(exact, sign_if_zero=False):
         return Ext(0, sign_if_zero)
     negative = exact < 0
     magnitude = -exact if negative else exact
-    q = _quantum_exponent(magnitude)
+    q = _quantum_exponent(magnitude, fmt)
     scaled = _scale(magnitude, -q)
     m, remainder = divmod(scaled.numerator, scaled.denominator)
     twice = 2 * remainder
     if twice > scaled.denominator or (twice == scaled.denominator and m & 1):
         m += 1
     result = _scale(Fraction(m), q)
-    if result > LARGEST:
+    if result > fmt.largest:
         raise Fault(OVERFLOW)
     return Ext(-result if negative else result, negative)
 
@@ -101,39 +116,39 @@ def representable(x):
     return round_to_format(x).value == Fraction(x)
 
 
-def mul(x, y):
-    return round_to_format(x.value * y.value, x.sign_bit() != y.sign_bit())
+def mul(x, y, fmt=EXTENDED):
+    return round_to_format(x.value * y.value, x.sign_bit() != y.sign_bit(), fmt)
 
 
-def add(x, y):
+def add(x, y, fmt=EXTENDED):
     exact = x.value + y.value
     if exact == 0:
         # Round to nearest: an exact zero sum is +0 unless both are -0.
         return Ext(0, x.sign_bit() and y.sign_bit() and x.is_zero() and y.is_zero())
-    return round_to_format(exact)
+    return round_to_format(exact, False, fmt)
 
 
 def neg(x):
     return Ext(-x.value, not x.sign_bit() if x.is_zero() else False)
 
 
-def sub(x, y):
-    return add(x, neg(y))
+def sub(x, y, fmt=EXTENDED):
+    return add(x, neg(y), fmt)
 
 
-def div(x, y):
+def div(x, y, fmt=EXTENDED):
     if y.is_zero():
         raise Fault(INVALID if x.is_zero() else ZERO_DIVIDE)
-    return round_to_format(x.value / y.value, x.sign_bit() != y.sign_bit())
+    return round_to_format(x.value / y.value, x.sign_bit() != y.sign_bit(), fmt)
 
 
-def sqrt(x):
+def sqrt(x, fmt=EXTENDED):
     if x.is_zero():
         return Ext(0, x.negative_zero)
     if x.value < 0:
         raise Fault(INVALID)
     exact_magnitude_exponent = _floor_log2(x.value) // 2
-    q = max(exact_magnitude_exponent, MIN_NORMAL_EXPONENT) - (SIGNIFICAND_BITS - 1)
+    q = max(exact_magnitude_exponent, fmt.min_normal_exponent) - (fmt.bits - 1)
     scaled = _scale(x.value, -2 * q)          # sqrt(x)/2**q = sqrt(scaled)
     floor_scaled = scaled.numerator // scaled.denominator
     m = isqrt(floor_scaled)                   # floor(sqrt(scaled)), exactly
@@ -141,7 +156,7 @@ def sqrt(x):
     half_square = Fraction(4 * m * m + 4 * m + 1, 4)
     if scaled > half_square or (scaled == half_square and m & 1):
         m += 1
-    return round_to_format(_scale(Fraction(m), q))
+    return round_to_format(_scale(Fraction(m), q), False, fmt)
 
 
 def op_exact(name, *operands):

@@ -209,6 +209,27 @@ class Equation:
         except ext.Fault:
             pass
 
+    def in_format(self, fmt):
+        """The compute action once more in another binary format: (D,
+        verdict, roots) or the fault's message."""
+        try:
+            A, B, C = (ext.round_to_format(r.exact, r.negative, fmt) for r in self.read)
+            D = ext.sub(ext.mul(B, B, fmt), ext.mul(ext.mul(A, ext.Ext(4), fmt), C, fmt), fmt)
+            two = ext.Ext(2)
+            if D.value > 0:
+                roots = []
+                for which in (1, 2):
+                    s = ext.sqrt(D, fmt)
+                    n = (ext.sub(ext.neg(B), s, fmt) if which == 1
+                         else ext.add(s, ext.neg(B), fmt))
+                    roots.append(ext.div(ext.div(n, two, fmt), A, fmt))
+                return D, "two", roots
+            if D.value == 0:
+                return D, "one", [ext.div(ext.div(ext.neg(B), two, fmt), A, fmt)]
+            return D, "none", []
+        except ext.Fault as fault:
+            return fault.message
+
     def verdict(self):
         """The main window's verdict from the machine's D."""
         if self.machine_D.value > 0:

@@ -98,8 +98,9 @@ def _single(segment):
     return t if t else None
 
 
-def parse_segment(text, separator):
-    """Translate the steps' notation into a sympy expression."""
+def parse_segment(text, separator, all_approximate=False):
+    """Translate the steps' notation into a sympy expression. After a «≈»
+    of the line every number is rounded (all_approximate)."""
     numbers = number_pattern(separator)
     out = []
     held = {}
@@ -147,6 +148,14 @@ def parse_segment(text, separator):
             number = read_number(m, separator)
             if number.cut:
                 raise NotationError("a cut number inside an expression")
+            if all_approximate and number.value != 0:
+                number.approximate = True
+                name = "approx%d" % len(approximations)
+                approximations[sympy.Symbol(name)] = number
+                emit(name, "value")
+                i = m.end()
+                _close_sqrt(out, pending_sqrt)
+                continue
             name = "num%d" % count[0]
             count[0] += 1
             held[name] = number
