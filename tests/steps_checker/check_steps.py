@@ -434,6 +434,7 @@ class Checker:
         eq = self.eq
         self.pointers = set()
         self.loss_shown = False
+        self.changed_verdict_shown = False
         section = "window"
         machine_lines = []
         for raw in lines:
@@ -461,6 +462,9 @@ class Checker:
             if ("verdict" in self.pointers) != (exact_sign != machine_sign):
                 self.fault("value", "the pointer to a changed verdict is %s"
                            % ("wrong" if "verdict" in self.pointers else "missing"))
+            if self.changed_verdict_shown != (exact_sign != machine_sign):
+                self.fault("value", "the line «Округление изменило ответ» is %s"
+                           % ("wrong" if self.changed_verdict_shown else "missing"))
         if ("digits" in self.pointers) != self.loss_shown:
             self.fault("value", "the pointer to lost digits and the loss line disagree")
 
@@ -849,6 +853,7 @@ class Checker:
                 continue
             if line.startswith("Округление изменило ответ: "):
                 self.check_changed_verdict(line[len("Округление изменило ответ: "):])
+                self.changed_verdict_shown = True
                 continue
             if line.startswith("Потеря точности в "):
                 self.check_loss(line)
