@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace forms::solution_window {
@@ -75,6 +76,39 @@ Layout LaidOut(Size client, bool withSoundMessage)
 std::string SoundUnavailableText(const std::string &reason)
 {
     return "Звук недоступен: " + reason + ".";
+}
+
+namespace {
+
+bool endsWith(const std::string &name, std::string_view extension)
+{
+    if (name.size() < extension.size())
+        return false;
+    for (std::size_t i = 0; i < extension.size(); ++i) {
+        const char c = name[name.size() - extension.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != extension[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsSvgName(const std::string &name)
+{
+    return endsWith(name, ".svg");
+}
+
+std::string SavedFileName(const std::string &name, bool svgChosen)
+{
+    if (endsWith(name, ".png") || endsWith(name, ".svg"))
+        return name;
+    return name + (svgChosen ? ".svg" : ".png");
+}
+
+std::string ReplaceQuestion(const std::string &path)
+{
+    return "Файл «" + path + "» уже существует. Заменить его?";
 }
 
 std::string SaveFailedText(const std::string &path, const std::string &reason)

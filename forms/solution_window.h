@@ -26,6 +26,18 @@ inline constexpr const char *kSaveTitle = "Сохранить график";
 inline constexpr const char *kPngFiles = "Рисунок PNG (*.png)";
 inline constexpr const char *kSvgFiles = "Рисунок SVG (*.svg)";
 inline constexpr const char *kDefaultFileName = "график.png";
+// The file a name chosen in the save dialog is written to: a name's own
+// .png or .svg (any case) decides the format; any other name gets the
+// chosen type's extension added.
+//   SavedFileName("g.jpg", false) -> "g.jpg.png"   SavedFileName("g.SVG", false) -> "g.SVG"
+//   SavedFileName("график", true) -> "график.svg"
+std::string SavedFileName(const std::string &name, bool svgChosen);
+// Whether a file name asks for SVG (ends in .svg, any case); PNG otherwise.
+bool IsSvgName(const std::string &name);
+// Asked before a file is replaced whose name the dialog did not show (an
+// extension was added).
+//   ReplaceQuestion("C:\\г.png") -> "Файл «C:\\г.png» уже существует. Заменить его?"
+std::string ReplaceQuestion(const std::string &path);
 // The message for a file that could not be written: its name and the reason.
 //   SaveFailedText("/nope/г.png", "Нет доступа") -> "Не удалось сохранить график в файл «/nope/г.png»: Нет доступа."
 std::string SaveFailedText(const std::string &path, const std::string &reason);

@@ -241,6 +241,38 @@ TEST(Forms, SolutionWindowButtonsEachHaveTheirOwnAccessKey)
                     << captions[i];
 }
 
+// A name's own extension decides the saved graph's format; any other gets
+// the chosen type's added.
+TEST(Forms, SavedGraphsFileName)
+{
+    using forms::solution_window::IsSvgName;
+    using forms::solution_window::SavedFileName;
+    struct Case
+    {
+        const char *name;
+        bool svgChosen;
+        const char *saved;
+        bool svg;
+    };
+    const Case cases[] = {
+        { "график.png", false, "график.png", false },
+        { "график", false, "график.png", false },
+        { "график", true, "график.svg", true },
+        { "g.jpg", false, "g.jpg.png", false },
+        { "g.jpg", true, "g.jpg.svg", true },
+        { "g.SVG", false, "g.SVG", true },      // the name's own, whatever was chosen
+        { "g.Png", true, "g.Png", false },
+        { "отчёт.2024", false, "отчёт.2024.png", false },
+        { "C:\\папка.svg\\g", false, "C:\\папка.svg\\g.png", false },
+        { "g.svg.", true, "g.svg..svg", true },
+        { "png", false, "png.png", false },
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(SavedFileName(c.name, c.svgChosen), c.saved) << c.name;
+        EXPECT_EQ(IsSvgName(SavedFileName(c.name, c.svgChosen)), c.svg) << c.name;
+    }
+}
+
 TEST(Forms, CentredOnScreen)
 {
     struct Case

@@ -80,19 +80,18 @@ HFONT graphFont()
     return win32::FirstInstalledFont({ families[0], families[1] }, 12);
 }
 
-// The bitmap as a PNG file, through WIC's encoder.
-HRESULT writePng(HBITMAP bitmap, const std::wstring &path)
+// The bitmap as PNG bytes, through WIC's encoder into memory: the file is
+// written by WriteFileWhole, which checks every write.
+HRESULT encodePng(HBITMAP bitmap, std::string &bytes)
 {
     Com<IWICImagingFactory> factory;
     HRESULT hr = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(factory.out()));
     Com<IWICBitmap> source;
     if (SUCCEEDED(hr))
         hr = factory->CreateBitmapFromHBITMAP(bitmap, nullptr, WICBitmapIgnoreAlpha, source.out());
-    Com<IWICStream> stream;
+    Com<IStream> stream;
     if (SUCCEEDED(hr))
-        hr = factory->CreateStream(stream.out());
-    if (SUCCEEDED(hr))
-        hr = stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE);
+        hr = CreateStreamOnHGlobal(nullptr, TRUE, stream.out());
     Com<IWICBitmapEncoder> encoder;
     if (SUCCEEDED(hr))
         hr = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.out());
@@ -109,12 +108,18 @@ HRESULT writePng(HBITMAP bitmap, const std::wstring &path)
         hr = frame->Commit();
     if (SUCCEEDED(hr))
         hr = encoder->Commit();
+    STATSTG about {};
+    if (SUCCEEDED(hr))
+        hr = stream->Stat(&about, STATFLAG_NONAME);
+    HGLOBAL memory = nullptr;
+    if (SUCCEEDED(hr))
+        hr = GetHGlobalFromStream(stream.get(), &memory);
+    if (SUCCEEDED(hr)) {
+        const auto *data = static_cast<const char *>(GlobalLock(memory));
+        bytes.assign(data, static_cast<std::size_t>(about.cbSize.QuadPart));
+        GlobalUnlock(memory);
+    }
     return hr;
-}
-
-bool endsWithSvg(const std::wstring &path)
-{
-    return path.size() >= 4 && CompareStringOrdinal(path.c_str() + path.size() - 4, 4, L".svg", 4, TRUE) == CSTR_EQUAL;
 }
 
 } // namespace
@@ -171,19 +176,39 @@ void PaintScene(HDC dc, const graph::Scene &scene, const graph::Palette &palette
 bool WriteFileWhole(const std::wstring &path, const std::string &bytes, std::string &reason)
 {
     // Written whole to a file beside it, then put in its place: a failure
-    // leaves no half-written file, nor spoils one already there.
+    // leaves no half-written file, nor spoils one already there. Every
+    // write is checked, then the bytes flushed to the disk and the file's
+    // size compared before it takes the name: a full disk is a failure,
+    // never a short file.
     const std::wstring temporary = path + L".part";
     HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         reason = win32::SystemMessage(GetLastError());
         return false;
     }
-    DWORD written = 0;
-    const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    const DWORD error = GetLastError();
-    CloseHandle(file);
-    if (!ok || written != bytes.size() || !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        reason = win32::SystemMessage(ok && written == bytes.size() ? GetLastError() : error);
+    DWORD error = ERROR_SUCCESS;
+    for (std::size_t done = 0; done < bytes.size() && error == ERROR_SUCCESS;) {
+        const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data() + done, piece, &written, nullptr))
+            error = GetLastError();
+        else if (written == 0)
+            error = ERROR_DISK_FULL;
+        done += written;
+    }
+    LARGE_INTEGER size {};
+    if (error == ERROR_SUCCESS && !FlushFileBuffers(file))
+        error = GetLastError();
+    if (error == ERROR_SUCCESS && !GetFileSizeEx(file, &size))
+        error = GetLastError();
+    if (error == ERROR_SUCCESS && static_cast<unsigned long long>(size.QuadPart) != bytes.size())
+        error = ERROR_DISK_FULL;
+    if (!CloseHandle(file) && error == ERROR_SUCCESS)
+        error = GetLastError();
+    if (error == ERROR_SUCCESS && !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING))
+        error = GetLastError();
+    if (error != ERROR_SUCCESS) {
+        reason = win32::SystemMessage(error);
         DeleteFileW(temporary.c_str());
         return false;
     }
@@ -192,7 +217,6 @@ bool WriteFileWhole(const std::wstring &path, const std::string &bytes, std::str
 
 bool WritePng(const graph::Scene &scene, const std::wstring &path, std::string &reason)
 {
-    const std::wstring temporary = path + L".part";
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     const RECT page { 0, 0, std::max(1L, std::lround(scene.width)), std::max(1L, std::lround(scene.height)) };
@@ -206,21 +230,21 @@ bool WritePng(const graph::Scene &scene, const std::wstring &path, std::string &
     PaintScene(memory, scene, paper);
     SelectObject(memory, previous);
     DeleteDC(memory);
-    const HRESULT hr = writePng(bitmap, temporary);
+    std::string bytes;
+    const HRESULT hr = encodePng(bitmap, bytes);
     DeleteObject(bitmap);
-    if (FAILED(hr) || !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        reason = win32::SystemMessage(FAILED(hr) ? static_cast<DWORD>(hr) : GetLastError());
-        DeleteFileW(temporary.c_str());
+    if (FAILED(hr)) {
+        reason = win32::SystemMessage(static_cast<DWORD>(hr));
         return false;
     }
-    return true;
+    return WriteFileWhole(path, bytes, reason);
 }
 
 bool TGraphView::SaveTo(const std::wstring &path, std::string &message) const
 {
     std::string reason;
     const graph::Scene scene = CurrentScene();
-    const bool saved = endsWithSvg(path) ? WriteFileWhole(path, graph::Svg(scene, graph::PaperPalette()), reason)
+    const bool saved = forms::solution_window::IsSvgName(win32::Utf8(path)) ? WriteFileWhole(path, graph::Svg(scene, graph::PaperPalette()), reason)
                                          : WritePng(scene, path, reason);
     if (!saved)
         message = forms::solution_window::SaveFailedText(win32::Utf8(path), reason);

@@ -10,6 +10,8 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <cstring>
@@ -222,7 +224,7 @@ void TSolutionWindow::SaveGraph()
     }
     wchar_t path[MAX_PATH] {};
     lstrcpynW(path, win32::Wide(window::kDefaultFileName).c_str(), MAX_PATH);
-    const std::wstring title = win32::Wide(window::kSaveTitle);
+    const std::wstring title = win32::Wide(window::kSaveTitle), folder = SaveFolder();
     OPENFILENAMEW dialog {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = m_window;
@@ -230,17 +232,42 @@ void TSolutionWindow::SaveGraph()
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = path;
     dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.lpstrTitle = title.c_str();
-    dialog.lpstrDefExt = L"png"; // the chosen type's, where the name has none
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
-    if (!GetSaveFileNameW(&dialog))
-        return;
-    std::wstring target = path;
-    if (dialog.nFileExtension == 0 || path[dialog.nFileExtension] == L'\0')
-        target += dialog.nFilterIndex == 2 ? L".svg" : L".png";
+    if (GetSaveFileNameW(&dialog))
+        SaveGraphAs(path, dialog.nFilterIndex == 2);
+}
+
+bool TSolutionWindow::SaveGraphAs(const std::wstring &chosen, bool svgChosen)
+{
+    const std::wstring target = win32::Wide(window::SavedFileName(win32::Utf8(chosen), svgChosen));
+    // The dialog asked about the name it showed, not about one with an
+    // extension added.
+    if (target != chosen && GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES
+        && MessageBoxW(m_window, win32::Wide(window::ReplaceQuestion(win32::Utf8(target))).c_str(),
+                       win32::Wide(window::kSaveTitle).c_str(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return false;
     std::string message;
-    if (!m_graph.SaveTo(target, message))
+    if (!m_graph.SaveTo(target, message)) {
         MessageBoxW(m_window, win32::Wide(message).c_str(), win32::Wide(window::kCaption).c_str(), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    m_lastFolder = target.substr(0, target.find_last_of(L"\\/") + 1);
+    return true;
+}
+
+std::wstring TSolutionWindow::SaveFolder() const
+{
+    if (!m_lastFolder.empty())
+        return m_lastFolder;
+    // Documents: the program's own folder is not a user's to write in.
+    std::wstring documents;
+    PWSTR known = nullptr;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &known)))
+        documents = known;
+    CoTaskMemFree(known);
+    return documents;
 }
 
 bool TSolutionWindow::PreTranslateMessage(MSG &message)

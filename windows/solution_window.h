@@ -48,9 +48,16 @@ public:
 
     // The steps, as plain text, on the clipboard (CF_UNICODETEXT).
     void CopySolution();
-    // The graph into a PNG or SVG file the common dialog names; a failure
-    // in a message box.
+    // The graph into a PNG or SVG file the common dialog names, which opens
+    // in Documents, then in the folder last saved into; a failure in a
+    // message box.
     void SaveGraph();
+    // What is done with the dialog's name: the format its extension's, else
+    // the chosen type's extension added (forms::solution_window::SavedFileName),
+    // asked before a file of that name is replaced; true when saved.
+    bool SaveGraphAs(const std::wstring &chosen, bool svgChosen);
+    // Where the save dialog opens.
+    std::wstring SaveFolder() const;
 
     // For WindowProcedure (window_procedure.h).
     void Attach(HWND window) { m_window = window; }
@@ -69,5 +76,6 @@ private:
     HWND SoundMessage = nullptr; // «Звук недоступен: …», shown only then
     HWND m_focusBeforeDeactivation = nullptr;
     std::wstring m_text; // the steps, lines ending in CR LF
+    std::wstring m_lastFolder; // saved into last, for as long as the program runs
     TGraphView m_graph;
 };

@@ -13,6 +13,7 @@
 #include "cli/command_line.h"
 
 #include <psapi.h>
+#include <shlobj.h>
 
 #include "solver/decimal_separator.h"
 #include "solver/extended_arithmetic.h"
@@ -350,6 +351,79 @@ TEST_F(Form1Test, GraphSavedAsPngAndSvg)
     for (const std::wstring &file : { png, svg })
         DeleteFileW(file.c_str());
     RemoveDirectoryW(folder.c_str());
+}
+
+std::string fileBytes(const std::wstring &path)
+{
+    std::string content;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return content;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        content.append(buffer, read);
+    CloseHandle(file);
+    return content;
+}
+
+// The save dialog opens in Documents, then in the folder last saved into;
+// the name's extension decides the format, another gets the chosen type's.
+TEST_F(Form1Test, GraphSavedByItsNamesExtension)
+{
+    graphOfTheClassExample();
+    TSolutionWindow &window = m_form.SolutionWindow();
+    PWSTR documents = nullptr;
+    ASSERT_TRUE(SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents)));
+    EXPECT_EQ(window.SaveFolder(), documents);
+    CoTaskMemFree(documents);
+    wchar_t temporary[MAX_PATH] {};
+    GetTempPathW(MAX_PATH, temporary);
+    const std::wstring folder = std::wstring(temporary) + L"quadratic-имена\\";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const std::string png("\x89PNG\r\n\x1a\n", 8);
+    struct Case
+    {
+        const wchar_t *chosen;
+        bool svgChosen;
+        const wchar_t *written;
+        bool svg;
+    };
+    const Case cases[] = {
+        { L"g.jpg", false, L"g.jpg.png", false },
+        { L"g.jpg", true, L"g.jpg.svg", true },
+        { L"h.SVG", false, L"h.SVG", true },
+        { L"i.png", true, L"i.png", false },
+        { L"график", true, L"график.svg", true },
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(window.SaveGraphAs(folder + c.chosen, c.svgChosen)) << win32::Utf8(c.chosen);
+        const std::string bytes = fileBytes(folder + c.written);
+        EXPECT_EQ(c.svg ? bytes.substr(0, 5) : bytes.substr(0, 8), c.svg ? "<?xml" : png) << win32::Utf8(c.written);
+        EXPECT_EQ(window.SaveFolder(), folder);
+        DeleteFileW((folder + c.written).c_str());
+    }
+    RemoveDirectoryW(folder.c_str());
+}
+
+// A disk that takes nothing (the .part beside each file is /dev/full, made
+// so by the test's command in CMake): a failure, with the Russian message
+// naming the file, no file left and none reported saved.
+TEST_F(Form1Test, GraphOnAFullDisk)
+{
+    wchar_t folder[MAX_PATH] {};
+    if (GetEnvironmentVariableW(L"QUADRATIC_FULL_DISK", folder, MAX_PATH) == 0)
+        GTEST_SKIP() << "needs the folder windows.graph_on_a_full_disk makes";
+    const TGraphView &graph = graphOfTheClassExample();
+    for (const wchar_t *name : { L"\\full.svg", L"\\full.png" }) {
+        const std::wstring path = std::wstring(folder) + name;
+        std::string message;
+        EXPECT_FALSE(graph.SaveTo(path, message)) << win32::Utf8(path);
+        const std::string named = "Не удалось сохранить график в файл «" + win32::Utf8(path) + "»: ";
+        EXPECT_EQ(message.substr(0, named.size()), named);
+        EXPECT_GT(message.size(), named.size() + 1) << message;
+        EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
+    }
 }
 
 // The trace played through a sound server of the test's own (see
