@@ -13,7 +13,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kToneLevel = 0.3, kNoiseLevel = 0.08, kClickLevel = 0.6, kVertexLevel = 0.25;
-constexpr double kClickSeconds = 0.006, kVertexSeconds = 0.08, kVertexPitch = 2637; // E7: above any trace tone
+constexpr double kVertexSeconds = 0.08, kVertexPitch = 2637; // E7: above any trace tone
+// The click is a burst a few milliseconds long of a tone where speakers and
+// ears are at their best: windowed, its energy stays within about ±2/length
+// of its pitch (1–2 kHz), so a laptop's speaker gives it as loud as the
+// trace's tone, not the faint tick of a sample-to-sample flip.
+constexpr double kClickSeconds = 0.004, kClickPitch = 1500;
 constexpr double kFadeSeconds = 0.01;
 
 // A noise the same on every machine: a 32-bit linear congruential generator.
@@ -35,10 +40,13 @@ std::int16_t sample(double v)
     return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767));
 }
 
-// A burst that starts at full level and dies away over its length.
-double decaying(double since, double length)
+// The click `since` seconds after it began: a Hann-windowed burst.
+double click(double since)
 {
-    return since >= 0 && since < length ? std::exp(-5 * since / length) : 0;
+    if (since < 0 || since >= kClickSeconds)
+        return 0;
+    const double window = std::sin(kPi * since / kClickSeconds);
+    return window * window * std::sin(2 * kPi * kClickPitch * since);
 }
 
 double fade(double t, double total)
@@ -88,7 +96,7 @@ std::vector<std::int16_t> Trace(const graph::Plan &plan, const graph::View &view
         while (nextClick < crossings.size() && crossings[nextClick] + kClickSeconds < t)
             ++nextClick;
         if (nextClick < crossings.size())
-            v += kClickLevel * decaying(t - crossings[nextClick], kClickSeconds) * (n % 2 ? 1 : -1);
+            v += kClickLevel * click(t - crossings[nextClick]);
         if (vertexAt >= 0 && t >= vertexAt && t < vertexAt + kVertexSeconds) {
             vertexPhase += 2 * kPi * kVertexPitch / kRate;
             v += kVertexLevel * std::sin(vertexPhase) * std::sin(kPi * (t - vertexAt) / kVertexSeconds);
@@ -120,6 +128,20 @@ std::vector<std::int16_t> PointTone(double y, const graph::Axis &axis, double mi
         samples.push_back(sample(v));
     }
     return samples;
+}
+
+std::vector<std::int16_t> FadedFrom(const std::vector<std::int16_t> &samples, std::size_t pair, double milliseconds)
+{
+    const std::size_t pairs = samples.size() / 2;
+    const std::size_t length = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(milliseconds / 1000 * kRate)));
+    std::vector<std::int16_t> faded;
+    for (std::size_t n = 0; n < length && pair + n < pairs; ++n) {
+        // A raised cosine from 1 to 0: no corner where it begins or ends.
+        const double gain = 0.5 + 0.5 * std::cos(kPi * static_cast<double>(n + 1) / static_cast<double>(length));
+        for (std::size_t side = 0; side < 2; ++side)
+            faded.push_back(static_cast<std::int16_t>(std::lround(samples[2 * (pair + n) + side] * gain)));
+    }
+    return faded;
 }
 
 } // namespace lesson::sound

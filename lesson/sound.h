@@ -6,6 +6,7 @@
 
 #include "lesson/graph.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,13 +27,20 @@ double PitchFor(double y, const graph::Axis &axis);
 // - a tone whose pitch follows y (PitchFor), panned from the left to the
 //   right as x goes;
 // - a soft noise mixed in while y < 0;
-// - a short click where the curve crosses the x axis, and a short high tone
-//   where x passes the vertex;
+// - a click where the curve crosses the x axis (a 4 ms burst at 1,5 kHz,
+//   twice the tone's level), and a short high tone where x passes the vertex;
 // - faded in and out over 10 ms, so that it starts and stops without a crack.
 std::vector<std::int16_t> Trace(const graph::Plan &plan, const graph::View &view, double seconds = 3);
 
 // The tone of one point, for the trace point's moves: `milliseconds` long,
 // centred, its pitch y's, the noise when y < 0.
 std::vector<std::int16_t> PointTone(double y, const graph::Axis &axis, double milliseconds = 120);
+
+// How a sound stops without a crack, wherever it is stopped: its samples
+// from sample pair `pair` on for `milliseconds`, faded out to silence (a
+// raised cosine); what comes after them is not played. Past the end, none.
+inline constexpr double kStopFadeMilliseconds = 8;
+std::vector<std::int16_t> FadedFrom(const std::vector<std::int16_t> &samples, std::size_t pair,
+                                    double milliseconds = kStopFadeMilliseconds);
 
 } // namespace lesson::sound

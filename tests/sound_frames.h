@@ -28,15 +28,77 @@ struct Frame
     double left, right; // energies
     double roughness; // the second difference's energy over the signal's: a tone's is small, noise's large
     double peak;
+    double heardPeak; // the peak of √(left² + right²) as a speaker and an ear pass it: 300 Hz to 4 kHz
 };
+
+// A second-order Butterworth section (the audio cookbook's biquad), run
+// sample by sample.
+class Biquad
+{
+public:
+    static Biquad LowPass(double hertz) { return make(hertz, false); }
+    static Biquad HighPass(double hertz) { return make(hertz, true); }
+    double operator()(double x)
+    {
+        const double y = m_b0 * x + m_b1 * m_x1 + m_b2 * m_x2 - m_a1 * m_y1 - m_a2 * m_y2;
+        m_x2 = m_x1;
+        m_x1 = x;
+        m_y2 = m_y1;
+        m_y1 = y;
+        return y;
+    }
+
+private:
+    static Biquad make(double hertz, bool high)
+    {
+        const double w = 2 * 3.14159265358979323846 * hertz / lesson::sound::kRate, alpha = std::sin(w) / std::sqrt(2.0),
+                     c = std::cos(w), a0 = 1 + alpha;
+        Biquad f;
+        f.m_b0 = (high ? (1 + c) : (1 - c)) / 2 / a0;
+        f.m_b1 = (high ? -(1 + c) : (1 - c)) / a0;
+        f.m_b2 = f.m_b0;
+        f.m_a1 = -2 * c / a0;
+        f.m_a2 = (1 - alpha) / a0;
+        return f;
+    }
+    double m_b0 = 0, m_b1 = 0, m_b2 = 0, m_a1 = 0, m_a2 = 0;
+    double m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
+};
+
+// One channel through 300 Hz – 4 kHz, each edge of the fourth order.
+class SpeechBand
+{
+public:
+    double operator()(double x) { return m_low2(m_low1(m_high2(m_high1(x)))); }
+
+private:
+    Biquad m_high1 = Biquad::HighPass(300), m_high2 = Biquad::HighPass(300);
+    Biquad m_low1 = Biquad::LowPass(4000), m_low2 = Biquad::LowPass(4000);
+};
+
+// Each sample pair's level within the speech band: √(left² + right²), so
+// that the pan does not change it.
+inline std::vector<double> HeardLevels(const std::vector<std::int16_t> &samples, long from = 0)
+{
+    SpeechBand left, right;
+    std::vector<double> levels;
+    for (std::size_t n = static_cast<std::size_t>(from); 2 * n + 1 < samples.size(); ++n) {
+        const double l = left(samples[2 * n] / 32768.0), r = right(samples[2 * n + 1] / 32768.0);
+        levels.push_back(std::sqrt(l * l + r * r));
+    }
+    return levels;
+}
 
 // Frames of interleaved 16-bit stereo, from sample pair `from` on.
 inline std::vector<Frame> Frames(const std::vector<std::int16_t> &samples, long from = 0)
 {
     std::vector<Frame> result;
     const long count = static_cast<long>(samples.size() / 2);
+    const std::vector<double> heard = HeardLevels(samples, from);
     for (long start = from; start + kFrame <= count; start += kFrame) {
         Frame f {};
+        for (long n = start; n < start + kFrame; ++n)
+            f.heardPeak = std::max(f.heardPeak, heard[static_cast<std::size_t>(n - from)]);
         int crossings = 0;
         double previous = 0, beforePrevious = 0, rough = 0, energy = 0;
         for (long n = start; n < start + kFrame; ++n) {
@@ -127,23 +189,97 @@ inline std::vector<std::string> TraceFaults(const lesson::graph::Plan &plan, con
                 fault("noise above the axis", x);
         }
     }
+    // The tone's own level in the speech band, where no click or vertex
+    // tone sounds.
+    std::vector<double> toneLevels;
+    for (std::size_t i = 2; i + 2 < 60; ++i)
+        if (!nearEvent(xOf(i)))
+            toneLevels.push_back(frames[i].heardPeak);
+    std::nth_element(toneLevels.begin(), toneLevels.begin() + static_cast<long>(toneLevels.size() / 2), toneLevels.end());
+    const double toneLevel = toneLevels.empty() ? 0 : toneLevels[toneLevels.size() / 2];
     for (const lesson::graph::Mark &root : plan.marks) {
         if (!isRoot(root))
             continue;
         // Between two frames, or one off in a recording whose start is
         // found from its sound.
         const std::size_t i = FrameAt(plan, root.at.x);
-        double peak = 0;
-        for (std::size_t j = i > 0 ? i - 1 : 0; j <= std::min<std::size_t>(i + 1, 59); ++j)
+        double peak = 0, heard = 0;
+        for (std::size_t j = i > 0 ? i - 1 : 0; j <= std::min<std::size_t>(i + 1, 59); ++j) {
             peak = std::max(peak, frames[j].peak);
+            heard = std::max(heard, frames[j].heardPeak);
+        }
         if (peak <= 0.45)
             fault("no click", root.at.x);
+        // The click on the tone: at least the tone's level again, where a
+        // speaker and an ear hear it.
+        if (heard < 1.8 * toneLevel)
+            fault("a click of " + std::to_string(heard) + " within 300 Hz – 4 kHz, the tone " + std::to_string(toneLevel),
+                  root.at.x);
     }
     if (frames[3].left <= 4 * frames[3].right)
         fault("not heard on the left first", xOf(3));
     if (frames[56].right <= 4 * frames[56].left)
         fault("not heard on the right at the end", xOf(56));
     return faults;
+}
+
+// How a sound that was stopped died away, from sample pair `from` on (the
+// stop's moment or before it): the tone's level just before it began to
+// fall, how long it took from 90 % of that to 10 %, and the largest fall of
+// the level within one millisecond, as a share of the tone's level. The
+// level is the mean square over one period of the tone, which does not
+// depend on its phase. A cut falls within one period of the tone; the
+// program's fade takes about 5 ms and falls by a fifth a millisecond.
+struct Ending
+{
+    double level = 0;
+    double milliseconds = 0; // from 90 % to 10 % of the level
+    double steepest = 0; // a share of the level, in 1 ms
+    bool heard = false;
+};
+
+inline Ending EndingOf(const std::vector<std::int16_t> &samples, long from)
+{
+    Ending ending;
+    const long count = static_cast<long>(samples.size() / 2);
+    const auto mixed = [&samples](long n) { return (samples[2 * n] + samples[2 * n + 1]) / 32768.0; };
+    long last = -1; // the last sample pair above silence
+    for (long n = count - 1; n >= from && last < 0; --n)
+        if (std::abs(mixed(n)) > 0.01)
+            last = n;
+    const long ms = lesson::sound::kRate / 1000;
+    if (last < from + 40 * ms)
+        return ending;
+    // The tone's period from its zero crossings in the 20 ms before the
+    // last 20.
+    int crossings = 0;
+    for (long n = last - 40 * ms + 1; n < last - 20 * ms; ++n)
+        if ((mixed(n - 1) < 0) != (mixed(n) < 0))
+            ++crossings;
+    const long period = std::max(1L, crossings > 0 ? 2 * 20 * ms / crossings : ms);
+    std::vector<double> level; // level[i] over pairs [i + last − 40 ms − period, i + last − 40 ms)
+    const long start = last - 40 * ms;
+    for (long n = start; n <= last + period; ++n) {
+        double sum = 0;
+        for (long k = n - period; k < n; ++k)
+            sum += k < count ? mixed(k) * mixed(k) : 0;
+        level.push_back(std::sqrt(2 * sum / static_cast<double>(period)));
+    }
+    ending.heard = true;
+    ending.level = *std::max_element(level.begin(), level.begin() + 20 * ms);
+    long at90 = -1, at10 = -1;
+    for (long i = 20 * ms; i < static_cast<long>(level.size()); ++i) {
+        const double l = level[static_cast<std::size_t>(i)];
+        if (at90 < 0 && l < 0.9 * ending.level)
+            at90 = i;
+        if (at10 < 0 && l < 0.1 * ending.level)
+            at10 = i;
+        if (i >= ms)
+            ending.steepest = std::max(ending.steepest, (level[static_cast<std::size_t>(i - ms)] - l) / ending.level);
+    }
+    if (at90 >= 0 && at10 >= 0)
+        ending.milliseconds = static_cast<double>(at10 - at90) / ms;
+    return ending;
 }
 
 // The trace's shape as a listener tells it, wherever in the frames it

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace lesson;
@@ -81,4 +82,60 @@ TEST(Sound, PointToneIsShortAndItsPitch)
     EXPECT_NEAR(f[1].pitch, 622.25, 40);
     EXPECT_NEAR(f[0].left, f[0].right, 1e-9); // centred
     EXPECT_GT(Frames(PointTone(-0.5, y, 100))[1].roughness, 0.2); // below the axis: the noise
+}
+
+// The click at a root, heard through what a laptop's speaker and an ear
+// pass (300 Hz – 4 kHz): at least as loud as the trace's tone on top of it,
+// for every kind of parabola (TraceFaults measures it at each root).
+TEST(Sound, ClickAsLoudAsTheToneWithinTheSpeechBand)
+{
+    for (const auto &[a, b, c] : { std::tuple { "1", "-3", "2" }, { "-1", "3", "-2" }, { "1", "0", "-4" }, { "2", "0", "-8" },
+                                   { "0,25", "0", "-1" }, { "1", "-5", "0" }, { "-0,5", "1", "4" } }) {
+        const graph::Plan plan = Planned(a, b, c);
+        const std::vector<std::int16_t> samples = Trace(plan, { plan.x, plan.y }, 3);
+        EXPECT_EQ(TraceFaults(plan, Frames(samples)), std::vector<std::string> {}) << a << "; " << b << "; " << c;
+        // And almost all of the click's energy is in the band: the trace
+        // with its clicks less the same trace's tone around a root.
+        const std::vector<double> heard = HeardLevels(samples);
+        double louder = 0;
+        for (const graph::Mark &m : plan.marks)
+            if (m.kind == graph::Mark::Kind::kRoot) {
+                const long at = std::lround((m.at.x - plan.x.from) / (plan.x.to - plan.x.from) * 3 * kRate);
+                for (long n = std::max(0L, at - 400); n < std::min<long>(at + 400, static_cast<long>(heard.size())); ++n)
+                    louder = std::max(louder, heard[static_cast<std::size_t>(n)]);
+            }
+        EXPECT_GT(louder, 0.55) << a << "; " << b << "; " << c;
+    }
+}
+
+// A tone stopped anywhere by FadedFrom dies away over 5–10 ms, no step in
+// it; the same tone cut is caught by the measure.
+TEST(Sound, StoppedSoundFadesOut)
+{
+    const graph::Axis y { 0, -1, 3 };
+    for (const double pitchAt : { -1.0, 1.0, 3.0 }) {
+        const std::vector<std::int16_t> tone = PointTone(pitchAt, y, 400);
+        for (const std::size_t stop : { std::size_t(4410), std::size_t(5000), std::size_t(7777) }) {
+            std::vector<std::int16_t> faded(tone.begin(), tone.begin() + static_cast<long>(2 * stop));
+            const std::vector<std::int16_t> rest = FadedFrom(tone, stop);
+            EXPECT_EQ(rest.size(), 2u * static_cast<std::size_t>(std::lround(kStopFadeMilliseconds * kRate / 1000)));
+            EXPECT_NEAR(rest[0], tone[2 * stop], 40);
+            EXPECT_EQ(rest.back(), 0);
+            faded.insert(faded.end(), rest.begin(), rest.end());
+            faded.resize(faded.size() + 4410, 0);
+            const Ending ending = EndingOf(faded, 0);
+            ASSERT_TRUE(ending.heard);
+            if (pitchAt >= 0) { // a clean tone; the noise below the axis has no one period
+                EXPECT_GE(ending.milliseconds, 4) << pitchAt << " " << stop;
+                EXPECT_LE(ending.milliseconds, 10) << pitchAt << " " << stop;
+                EXPECT_LT(ending.steepest, 0.3) << pitchAt << " " << stop;
+            }
+            std::vector<std::int16_t> cut(tone.begin(), tone.begin() + static_cast<long>(2 * stop));
+            cut.resize(cut.size() + 4410, 0);
+            if (pitchAt >= 0) {
+                EXPECT_GT(EndingOf(cut, 0).steepest, 0.5) << pitchAt << " " << stop;
+            }
+        }
+    }
+    EXPECT_TRUE(FadedFrom(PointTone(1, y, 10), 100000).empty()); // past the end
 }
