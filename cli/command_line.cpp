@@ -412,8 +412,7 @@ int solve(const Options &options, const Environment &environment)
     last.Follow(s, outcome.run, solver::DecimalSeparator());
     if (options.steps) {
         out << "\n";
-        for (const lesson::Line &line : last.Lines())
-            out << line.text << "\n";
+        out << lesson::PlainText(last.Lines());
     }
     out.flush();
     if (!outcome.error.empty())

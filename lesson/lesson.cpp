@@ -978,10 +978,43 @@ std::vector<Line> Document(const Explanation &explanation)
 
 std::string PlainText(const Explanation &explanation)
 {
+    return PlainText(Document(explanation));
+}
+
+std::string PlainText(const std::vector<Line> &lines)
+{
     std::string text;
-    for (const Line &l : Document(explanation))
+    for (const Line &l : lines)
         text += l.text + "\n";
     return text;
+}
+
+std::string WrappedBetweenTerms(const std::string &text)
+{
+    static constexpr std::string_view kNoBreakSpace = "\u00A0";
+    static constexpr std::string_view kSigns[] = { "=", "≈", "−", "+", "±", "·", "⇒" };
+    std::string result;
+    result.reserve(text.size() + text.size() / 4);
+    int depth = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '(')
+            ++depth;
+        else if (c == ')' && depth > 0)
+            --depth;
+        if (c != ' ') {
+            result += c;
+            continue;
+        }
+        bool afterSign = false;
+        for (std::string_view sign : kSigns)
+            afterSign = afterSign || std::string_view(result).ends_with(sign);
+        if (depth > 0 || afterSign)
+            result += kNoBreakSpace;
+        else
+            result += c;
+    }
+    return result;
 }
 
 bool LastSolution::Follow(const solver::Solution &solution, const Recorder &run, std::string_view separator)

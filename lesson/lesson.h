@@ -74,6 +74,16 @@ Explanation Explain(const solver::Solution &solution, const Recorder &run, std::
 inline constexpr std::string_view kStepsTitle = "Решение";
 inline constexpr std::string_view kMachineTitle = "Как считает программа";
 std::string PlainText(const Explanation &explanation);
+// Lines as plain text, each ended by a line feed: the one way the steps
+// become text, for the clipboard and the command line.
+std::string PlainText(const std::vector<Line> &lines);
+
+// A line's text as a window shows it, wrapped between whole terms only:
+// blanks inside brackets and after a sign (=, ≈, −, +, ±, ·) become
+// no-break spaces (U+00A0), so that «(x − 3)» and «= 3» are never split;
+// a line may still break before a sign and between words.
+//   "x₁ = (3 − √5)/2" -> "x₁ =\u00A0(3\u00A0−\u00A0√5)/2"
+std::string WrappedBetweenTerms(const std::string &text);
 
 // The explanation as the window «Решение и график» shows it, line by line:
 // each section under its title, an empty line between the two. PlainText

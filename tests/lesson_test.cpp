@@ -465,3 +465,25 @@ TEST(Explanation, ComesQuicklyForExtremeInputs)
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c[0];
     }
 }
+
+// A shown line breaks only between whole terms: the blanks inside brackets
+// and after a sign are no-break spaces, the others stay.
+TEST(Steps, WrappedBetweenWholeTermsOnly)
+{
+    const std::string nbsp = "\u00A0";
+    struct Case
+    {
+        std::string text, shown;
+    };
+    const Case cases[] = {
+        { "x₁ = (3 − √5)/2", "x₁ =" + nbsp + "(3" + nbsp + "−" + nbsp + "√5)/2" },
+        { "x₁ + x₂ = −b/a = 3", "x₁ +" + nbsp + "x₂ =" + nbsp + "−b/a =" + nbsp + "3" },
+        { "(x − (3 − √5)/2)(x − 1)", "(x" + nbsp + "−" + nbsp + "(3" + nbsp + "−" + nbsp + "√5)/2)(x" + nbsp + "−" + nbsp + "1)" },
+        { "D > 0, уравнение имеет два корня.", "D > 0, уравнение имеет два корня." },
+        { "2x² − 8 = 0 ⇒ x² = 4", "2x² −" + nbsp + "8 =" + nbsp + "0 ⇒" + nbsp + "x² =" + nbsp + "4" },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WrappedBetweenTerms(c.text), c.shown) << c.text;
+    // The clipboard's and the command line's text keeps plain blanks.
+    EXPECT_EQ(PlainText(std::vector<Line> { { "a = 1", "", false }, { "b", "", false } }), "a = 1\nb\n");
+}
