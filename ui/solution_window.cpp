@@ -59,9 +59,10 @@ void TStepsView::SetLines(const std::vector<lesson::Line> &lines)
         }
         m_shownStarts.append(int(m_shown.size()));
         m_spokenStarts.append(int(m_spoken.size()));
-        m_shown += QString::fromStdString(line.text);
+        m_shown += QString::fromStdString(lesson::WrappedBetweenTerms(line.text));
         m_spoken += QString::fromStdString(line.spoken);
     }
+    m_plain = QString::fromStdString(lesson::PlainText(lines));
     setPlainText(m_shown);
     QTextCharFormat heading;
     heading.setFontWeight(QFont::Bold);
@@ -185,7 +186,7 @@ void TSolutionWindow::Open()
 
 void TSolutionWindow::copySolution()
 {
-    QGuiApplication::clipboard()->setText(Steps->toPlainText() + u'\n');
+    QGuiApplication::clipboard()->setText(Steps->PlainText());
 }
 
 void TSolutionWindow::saveGraph()

@@ -31,6 +31,9 @@ public:
     void SetLines(const std::vector<lesson::Line> &lines);
 
     const QString &SpokenText() const { return m_spoken; }
+    // The lines as lesson::PlainText writes them, for the clipboard: the
+    // shown text's no-break spaces are plain blanks there.
+    const QString &PlainText() const { return m_plain; }
     // Shown offset -> spoken offset, and back: the same line, the column
     // carried in proportion to the two lines' lengths.
     //   "x² = 1" shown, "x в квадрате равно 1" spoken: 0 -> 0, 6 (its end) -> 20
@@ -41,7 +44,7 @@ private:
     static int carried(int offset, const QList<int> &fromStarts, const QList<int> &toStarts,
                        int fromLength, int toLength);
 
-    QString m_shown, m_spoken;
+    QString m_shown, m_spoken, m_plain;
     QList<int> m_shownStarts, m_spokenStarts; // each line's first offset
 };
 

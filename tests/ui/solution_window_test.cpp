@@ -31,12 +31,14 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <memory>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -61,9 +63,15 @@ void compute(TForm1 *form, const QString &a, const QString &b, const QString &c)
     QTest::keyClick(form->Edit3, Qt::Key_Return);
 }
 
+// A line as shown, its no-break spaces read as the blanks they stand for.
 QString line(const TSolutionWindow *window, int number)
 {
-    return window->Steps->document()->findBlockByNumber(number).text();
+    return window->Steps->document()->findBlockByNumber(number).text().replace(QChar(0x00A0), u' ');
+}
+
+QString shownText(const TSolutionWindow *window)
+{
+    return window->Steps->toPlainText().replace(QChar(0x00A0), u' ');
 }
 
 int windowsTitled(const QString &title)
@@ -119,6 +127,7 @@ private Q_SLOTS:
     void contextMenuOnTheFreeAreaAndTheGroupBoxes();
     void escAndCloseHideItWhereItWas();
     void followsEveryComputeThatReadsThreeCoefficients();
+    void stepsWrapBetweenWholeTerms();
     void cannotOpenWhileAModalWindowIsOpen();
     void copiesTheStepsAsPlainText();
     void screenReadersReadTheLinesInWords();
@@ -191,7 +200,7 @@ void SolutionWindowTest::f2OpensItBesideTheMainWindowAndNeverASecond()
     QCOMPARE(line(window, 1), "x² − 3x + 2 = 0");
     QCOMPARE(line(window, 2), "a = 1, b = −3, c = 2.");
     QCOMPARE(line(window, 3), "D = b² − 4ac = (−3)² − 4·1·2 = 9 − 8 = 1");
-    QCOMPARE(window->Steps->toPlainText(), expectedText("1", "-3", "2"));
+    QCOMPARE(shownText(window), expectedText("1", "-3", "2"));
 
     // Beside the main window as the shared rule places it, on its screen.
     const QRect expected = BesideWindowOnItsScreen(form->frameGeometry(), window->frameGeometry().size());
@@ -258,12 +267,12 @@ void SolutionWindowTest::followsEveryComputeThatReadsThreeCoefficients()
     QCOMPARE(line(window, 0).toStdString(), std::string(lesson::kInvitation));
     QVERIFY(ShowActive(form.get()));
     compute(form.get(), "1", "0,2", "0,01");
-    QCOMPARE(window->Steps->toPlainText(), expectedText("1", "0,2", "0,01"));
+    QCOMPARE(shownText(window), expectedText("1", "0,2", "0,01"));
     QVERIFY(window->Steps->toPlainText().contains("Округление изменило ответ"));
 
     // A text missing: nothing read, the steps stay.
     compute(form.get(), "1", "", "2");
-    QCOMPARE(window->Steps->toPlainText(), expectedText("1", "0,2", "0,01"));
+    QCOMPARE(shownText(window), expectedText("1", "0,2", "0,01"));
 
     // a = 0: the steps are there before the error box, and say why it came.
     expectMessageBox([&] { compute(form.get(), "0", "2", "4"); },
@@ -271,6 +280,40 @@ void SolutionWindowTest::followsEveryComputeThatReadsThreeCoefficients()
                          QCOMPARE(line(window, 1), "2x + 4 = 0");
                      });
     QVERIFY(window->Steps->toPlainText().contains("делением на a"));
+}
+
+// At the first size, long lines break only at a blank the lesson left
+// breakable: never inside a bracket or after a sign («= −b/a =⏎3»,
+// «(x⏎− (3 − √5)/2)»).
+void SolutionWindowTest::stepsWrapBetweenWholeTerms()
+{
+    TSolutionWindow *window = pressF2();
+    QVERIFY(window);
+    QVERIFY(ShowActive(form.get()));
+    int breaks = 0;
+    for (const auto &[a, b, c] : { std::tuple { "1", "-3", "1" }, { "0,18", "1", "1" }, { "3", "-7", "1,5" },
+                                   { "1", "1e10", "1" }, { "-4", "0", "18" } }) {
+        compute(form.get(), a, b, c);
+        QTRY_VERIFY(window->Steps->document()->blockCount() > 5);
+        for (QTextBlock block = window->Steps->document()->firstBlock(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            const QString text = block.text();
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const int start = layout->lineAt(i).textStart();
+                const QString around = text.mid(std::max(0, start - 12), 24);
+                // Inside a run with no blank to break at, the view breaks anywhere.
+                const int lastBlank = int(text.left(start).lastIndexOf(u' '));
+                if (lastBlank < layout->lineAt(i - 1).textStart())
+                    continue;
+                const QString before = text.left(start).replace(QChar(0x00A0), u' ').trimmed();
+                QVERIFY2(before.count(u'(') == before.count(u')'), qPrintable("broken in a bracket: «" + around + "»"));
+                for (const QString sign : { "=", "≈", "−", "+", "±", "·" })
+                    QVERIFY2(!before.endsWith(sign), qPrintable("broken after a sign: «" + around + "»"));
+                ++breaks;
+            }
+        }
+    }
+    QVERIFY2(breaks > 3, "no line was long enough to wrap: the test shows nothing");
 }
 
 void SolutionWindowTest::cannotOpenWhileAModalWindowIsOpen()
