@@ -49,7 +49,7 @@ windows_text windows/setup/README.txt "$stage/README.txt"
 find "$out/stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DPROGRAM="$stage/quadratic.exe" -DCONSOLE="$stage/quadratic.com" \
-    -DLICENCE="$stage/LICENSE.txt" -DICON="$out/build/windows/quadratic.ico" \
+    -DLICENCE="$stage/LICENSE.txt" -DREADME="$stage/README.txt" -DICON="$out/build/windows/quadratic.ico" \
     -DOUTFILE="$out/quadratic-setup.exe" windows/setup/quadratic-setup.nsi >&2
 
 # Zip stores local times: in UTC, the same everywhere; no extra fields

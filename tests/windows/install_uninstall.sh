@@ -43,6 +43,7 @@ check "the silent installer's status" "$status" 0
 [[ -f $folder/quadratic.exe ]] && pass "the program is in Program Files (x86)\\Quadratic" \
     || check "the installed program" "$(ls "$WINEPREFIX/drive_c/Program Files (x86)" 2>&1)" "a folder Quadratic"
 [[ -f $folder/LICENSE.txt ]] && pass "the licence beside it" || check "the licence" "missing" "LICENSE.txt"
+[[ -f $folder/README.txt ]] && pass "the read-me beside it" || check "the read-me" "missing" "README.txt"
 # The command line: cmd takes quadratic.com for "quadratic" (.COM before
 # .EXE in PATHEXT), waits for it and shows what it prints.
 check "cmd runs quadratic.com for 'quadratic --solve 1 -3 2'" \
@@ -53,7 +54,7 @@ check "cmd runs quadratic.com for 'quadratic --solve 1 -3 2'" \
 # Apps & features shows the key's name, version, publisher, icon and size.
 check "its name in Apps & features" "$(value_of DisplayName)" '"Квадратное уравнение"'
 check "its version" "$(value_of DisplayVersion)" '"1.1.0"'
-check "its publisher" "$(value_of Publisher)" '"The Quadratic developers"'
+check "its publisher" "$(value_of Publisher)" '"Разработчики программы «Квадратное уравнение»"'
 check "its icon" "$(value_of DisplayIcon)" '"C:\\Program Files (x86)\\Quadratic\\quadratic.exe,0"'
 size=$(value_of EstimatedSize)
 (( 16#${size#dword:} > 500 )) && pass "its size ($(( 16#${size#dword:} )) KB)" || check "its size" "$size" "over 500 KB"
