@@ -580,6 +580,13 @@ class Checker:
             return
         if line.startswith("Разложение на множители: "):
             body = line[len("Разложение на множители: "):]
+            sides = notation.split_chain(body)
+            if len(sides) == 2 and sides[0][1].strip() == sides[1][1].strip():
+                self.fault("notation.useless-factoring", "the factored form is the equation itself")
+            if re.search(r"\)x(?:$|\))", body):
+                self.fault("notation.trailing-x", "«(…)x» where «x(…)» is written")
+            if re.search(r"\(x [−+] \(−[^()]+\)\)", body):
+                self.fault("notation.double-sign", "«(x − (−r))» where «(x + r)» is written")
             for k, (relation, part) in enumerate(notation.split_chain(body)):
                 self.check_polynomial(self.segment(part), "the factored form")
             return
