@@ -1042,6 +1042,16 @@ class Checker:
             roots = [_true(r) for r in roots]
         else:
             result = eq.in_format(FORMATS[name])
+            m = re.match(r"([abc]) в этом формате становится нулём: ", text)
+            if m:
+                read = eq.read["abc".index(m.group(1))]
+                try:
+                    zero = ext.round_to_format(read.exact, False, FORMATS[name]).is_zero()
+                except ext.Fault:
+                    zero = False
+                if not zero or read.exact == 0:
+                    self.fault("machine", "%s: %s does not become zero" % (name, m.group(1)))
+                text = text[m.end():]
             if isinstance(result, str):
                 expected = {ext.OVERFLOW: "переполнение: число больше наибольшего в формате",
                             ext.ZERO_DIVIDE: "деление на ноль", ext.INVALID: "недопустимая операция"}[result]
