@@ -6,9 +6,11 @@
 
 #include "ui/controls.h"
 #include "ui/on_screen.h"
+#include "ui/practice_panel.h"
 #include "ui/report_error.h"
 
 #include "forms/form1.h"
+#include "forms/practice_form.h"
 #include "forms/solution_window.h"
 
 #include <QAction>
@@ -17,6 +19,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QStandardPaths>
@@ -27,6 +31,7 @@
 #include <algorithm>
 
 namespace window = forms::solution_window;
+namespace practice_form = forms::practice_form;
 
 namespace {
 
@@ -136,8 +141,11 @@ TSolutionWindow::TSolutionWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     CopyButton->setObjectName("CopyButton");
     CloseButton = new QPushButton(QString::fromUtf8(window::kCloseButton), this);
     CloseButton->setObjectName("CloseButton");
+    PracticeButton = new QPushButton(QString::fromUtf8(practice_form::kPracticeButton), this);
+    PracticeButton->setObjectName("PracticeButton");
     setTabOrder(Steps, Graph);
-    setTabOrder(Graph, ListenButton);
+    setTabOrder(Graph, PracticeButton);
+    setTabOrder(PracticeButton, ListenButton);
     setTabOrder(ListenButton, SaveButton);
     setTabOrder(SaveButton, CopyButton);
     setTabOrder(CopyButton, CloseButton);
@@ -161,12 +169,116 @@ TSolutionWindow::TSolutionWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     closeByEscape->setShortcut(Qt::Key_Escape);
     connect(closeByEscape, &QAction::triggered, this, [this] { close(); });
     addAction(closeByEscape);
+    connect(PracticeButton, &QPushButton::clicked, this, Guarded([this] { togglePractice(); }));
+    auto *practiceByKey = new QAction(this);
+    practiceByKey->setShortcut(QKeySequence(QString::fromUtf8(practice_form::kToggleShortcut)));
+    connect(practiceByKey, &QAction::triggered, this, Guarded([this] { togglePractice(); }));
+    addAction(practiceByKey);
 }
 
 void TSolutionWindow::ShowSolution(lesson::LastSolution &solution)
 {
+    m_solution = &solution;
     Steps->SetLines(solution.Lines());
     Graph->SetPlan(lesson::graph::PlanOf(solution.GraphFacts()));
+    m_graphIsOwn = false;
+    const lesson::Facts &facts = solution.GraphFacts();
+    if (m_practice && facts.known) {
+        m_practice->FollowMainWindow({ facts.a, facts.b, facts.c });
+        showGraphIfAllowed();
+    }
+}
+
+void TSolutionWindow::togglePractice()
+{
+    if (!m_practice)
+        createPractice();
+    m_practising = !m_practising;
+    Steps->setVisible(!m_practising);
+    m_practice->setVisible(m_practising);
+    PracticeButton->setText(QString::fromUtf8(m_practising ? practice_form::kSolutionButton
+                                                           : practice_form::kPracticeButton));
+    layOut();
+    showGraphIfAllowed();
+    if (m_practising) {
+        m_practice->FocusFirstAnswer();
+        m_practice->AnnounceEquation();
+    } else {
+        Steps->setFocus();
+    }
+}
+
+void TSolutionWindow::createPractice()
+{
+    m_practice = new TPracticePanel(this);
+    m_practice->setFont(Steps->font());
+    m_practice->hide();
+    m_graphHidden = new QLabel(QString::fromUtf8(practice_form::kGraphAfterCheck), this);
+    m_graphHidden->setObjectName("GraphHidden");
+    m_graphHidden->setAlignment(Qt::AlignCenter);
+    m_graphHidden->setWordWrap(true);
+    m_graphHidden->setFrameShape(QFrame::StyledPanel);
+    m_graphHidden->hide();
+    const QList<QWidget *> chain = m_practice->TabChain();
+    setTabOrder(Steps, chain.front());
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    setTabOrder(chain.back(), Graph);
+    connect(m_practice, &TPracticePanel::answersChecked, this, [this] { showGraphIfAllowed(); });
+    connect(m_practice, &TPracticePanel::equationChanged, this, [this] { showGraphIfAllowed(); });
+    connect(m_practice, &TPracticePanel::solveInMainWindow, this, Guarded([this] { typeIntoMainWindow(); }));
+    const lesson::Facts *facts = m_solution ? &m_solution->GraphFacts() : nullptr;
+    if (facts && facts->known)
+        m_practice->FollowMainWindow({ facts->a, facts->b, facts->c });
+    else
+        m_practice->newEquation();
+}
+
+// The graph would give the roots away, by its crossings, its trace and its
+// sound: until the answers are checked it is hidden, and then it is the
+// form's equation's.
+void TSolutionWindow::showGraphIfAllowed()
+{
+    const bool hidden = m_practising && !m_practice->IsChecked();
+    const bool own = m_practising && !m_practice->IsFromMainWindow();
+    if (!hidden && m_solution && own != m_graphIsOwn) {
+        Graph->SetPlan(lesson::graph::PlanOf(own ? m_practice->OwnSolution().GraphFacts() : m_solution->GraphFacts()));
+        m_graphIsOwn = own;
+    }
+    if (m_graphHidden)
+        m_graphHidden->setVisible(hidden);
+    Graph->setVisible(!hidden);
+    ListenButton->setEnabled(!hidden);
+    SaveButton->setEnabled(!hidden);
+}
+
+// As a person would type them: each character a key press the main window
+// filters as its own, each field's old text replaced.
+void TSolutionWindow::typeIntoMainWindow()
+{
+    QWidget *owner = parentWidget();
+    const QStringList texts = m_practice->CoefficientTexts();
+    const forms::form1::Control *fields[] = { &forms::form1::Edit1, &forms::form1::Edit2, &forms::form1::Edit3 };
+    QLineEdit *last = nullptr;
+    for (int i = 0; i < 3 && i < texts.size(); ++i) {
+        auto *field = owner->findChild<QLineEdit *>(QString::fromUtf8(fields[i]->name));
+        if (!field)
+            return;
+        field->setFocus();
+        field->selectAll();
+        for (QChar ch : texts[i]) {
+            const auto key = Qt::Key(ch.toUpper().unicode());
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(field, &press);
+            QCoreApplication::sendEvent(field, &release);
+        }
+        last = field;
+    }
+    owner->raise();
+    owner->activateWindow();
+    if (last)
+        last->setFocus();
 }
 
 void TSolutionWindow::Open()
@@ -181,7 +293,10 @@ void TSolutionWindow::Open()
     show();
     raise();
     activateWindow();
-    Steps->setFocus();
+    if (m_practising)
+        m_practice->FocusFirstAnswer();
+    else
+        Steps->setFocus();
 }
 
 void TSolutionWindow::copySolution()
@@ -217,8 +332,14 @@ void TSolutionWindow::resizeEvent(QResizeEvent *event)
 void TSolutionWindow::layOut()
 {
     const window::Layout layout = window::LaidOut({ width(), height() }, !SoundMessage->isHidden());
-    Steps->setGeometry(toQt(layout.steps));
+    const practice_form::StepsSide side = practice_form::SplitSteps(layout.steps);
+    Steps->setGeometry(toQt(side.steps));
+    PracticeButton->setGeometry(toQt(side.toggle));
+    if (m_practice)
+        m_practice->setGeometry(toQt(side.steps));
     Graph->setGeometry(toQt(layout.graph));
+    if (m_graphHidden)
+        m_graphHidden->setGeometry(toQt(layout.graph));
     SoundMessage->setGeometry(toQt(layout.soundMessage));
     ListenButton->setGeometry(toQt(layout.listenButton));
     SaveButton->setGeometry(toQt(layout.saveButton));

@@ -17,6 +17,8 @@
 
 #include <vector>
 
+class TPracticePanel;
+
 // The steps of «Решение и график»: a read-only text whose caret moves, one
 // line a line of the lesson. Screen readers get the same lines in words
 // (lesson::Line::spoken): its accessible text is the spoken one, line for
@@ -52,6 +54,9 @@ private:
 // resizable; the steps and the graph, and the buttons «Прослушать»,
 // «Сохранить график…», «Копировать решение» and «Закрыть».
 // Esc closes it too. Closed, it is only hidden: it opens again where it was.
+// «Проверить себя» (Ctrl+P) under the steps turns them into the practice
+// form, made then, and «Показать решение» (Ctrl+P again) back; the graph
+// is hidden while the form's answers are not checked.
 class TSolutionWindow : public QWidget
 {
     Q_OBJECT
@@ -72,8 +77,14 @@ public:
     QPushButton *SaveButton;
     QPushButton *CopyButton;
     QPushButton *CloseButton;
+    QPushButton *PracticeButton; // «Проверить себя» / «Показать решение»
+    // The practice form once asked for; none before.
+    TPracticePanel *Practice() const { return m_practice; }
+    bool IsPractising() const { return m_practising; }
 
 public Q_SLOTS:
+    // The steps into the practice form, or the form back into the steps.
+    void togglePractice();
     // The steps, as plain text, on the clipboard.
     void copySolution();
     // The graph into a PNG or SVG file the desktop's dialog names.
@@ -84,6 +95,14 @@ protected:
 
 private:
     void layOut();
+    void createPractice();
+    void showGraphIfAllowed();
+    void typeIntoMainWindow();
 
     bool m_placed = false;
+    lesson::LastSolution *m_solution = nullptr;
+    TPracticePanel *m_practice = nullptr;
+    QLabel *m_graphHidden = nullptr; // in the graph's place until the answers are checked
+    bool m_practising = false;
+    bool m_graphIsOwn = false; // the graph is of the form's own equation
 };

@@ -1,0 +1,411 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "ui/practice_panel.h"
+
+#include "ui/accessibility.h"
+#include "ui/controls.h"
+#include "ui/report_error.h"
+
+#include "forms/practice_form.h"
+#include "lesson/spoken.h"
+
+#include "solver/decimal_separator.h"
+#include "solver/solve.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <random>
+
+namespace form = forms::practice_form;
+namespace practice = lesson::practice;
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+bool sameEquation(const practice::Equation &x, const practice::Equation &y)
+{
+    return x.a == y.a && x.b == y.b && x.c == y.c;
+}
+
+// A label's text as a screen reader should name its field: "x₁ =" is "x 1".
+QString spokenName(const char *label)
+{
+    std::string name(label);
+    if (name.size() > 2 && name.ends_with(" ="))
+        name.resize(name.size() - 2);
+    return text(lesson::Spoken(name));
+}
+
+QLineEdit *answerField(const char *label, QWidget *parent)
+{
+    auto *field = new QLineEdit(parent);
+    field->setAccessibleName(spokenName(label));
+    return field;
+}
+
+// ✓, ✗ or ? beside an answer once it is checked; the check's own line says
+// the rest, so screen readers need not stop at it.
+QLabel *markLabel(QWidget *parent)
+{
+    auto *mark = new QLabel(parent);
+    mark->setMinimumWidth(QFontMetrics(mark->font()).horizontalAdvance(u'✗') + 4);
+    mark->setAccessibleName(QString());
+    return mark;
+}
+
+QString markText(practice::Mark mark)
+{
+    switch (mark) {
+    case practice::Mark::kRight: return QStringLiteral("✓");
+    case practice::Mark::kWrong: return QStringLiteral("✗");
+    case practice::Mark::kUnreadable: return QStringLiteral("?");
+    case practice::Mark::kEmpty: break;
+    }
+    return QString();
+}
+
+// A seed of its own every session: the equations differ from one lesson
+// to the next, and never repeat within one (the generator sees to that).
+std::uint64_t sessionSeed()
+{
+    std::random_device device;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return (std::uint64_t(device()) << 32) ^ std::uint64_t(device()) ^ std::uint64_t(now);
+}
+
+bool isPlainEnter(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The text the main window reads for a coefficient: a task's are integers.
+QString coefficientText(const lesson::Rational &value)
+{
+    if (denominator(value) == 1)
+        return text(numerator(value).str());
+    return text(value.str());
+}
+
+} // namespace
+
+TPracticePanel::TPracticePanel(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("Practice");
+    setAccessibleName(text(form::kPracticeButton).remove(u'&'));
+    createControls();
+    layOutControls();
+    connectHandlers();
+}
+
+void TPracticePanel::createControls()
+{
+    HeadKind = new QLabel(this);
+    HeadEquation = new QLabel(this);
+    HeadEquation->setObjectName("PracticeEquation");
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPixelSize(font().pixelSize() > 0 ? font().pixelSize() + 2 : bold.pixelSize());
+    HeadEquation->setFont(bold);
+    HeadEquation->setWordWrap(true);
+    HeadEquation->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    Level = new QComboBox(this);
+    Level->setObjectName("PracticeLevel");
+    for (int level = int(practice::Level::kIntegerRoots); level <= int(practice::Level::kMixed); ++level)
+        Level->addItem(text(std::string(practice::LevelTitle(practice::Level(level)))), level);
+    NewButton = new QPushButton(text(form::kNewButton), this);
+    NewButton->setObjectName("NewEquationButton");
+
+    DField = answerField(form::kDLabel, this);
+    DField->setObjectName("DField");
+    D1Label = new QLabel(text(form::kD1Label), this);
+    D1Field = answerField(form::kD1Label, this);
+    D1Field->setObjectName("D1Field");
+    D1Field->setAccessibleDescription(text(form::kD1Optional));
+    D1Note = new QLabel(text(form::kD1Optional), this);
+    Count = new QComboBox(this);
+    Count->setObjectName("CountChoice");
+    X1Field = answerField(form::kX1Label, this);
+    X1Field->setObjectName("X1Field");
+    X2Field = answerField(form::kX2Label, this);
+    X2Field->setObjectName("X2Field");
+    DMark = markLabel(this);
+    D1Mark = markLabel(this);
+    CountMark = markLabel(this);
+    X1Mark = markLabel(this);
+    X2Mark = markLabel(this);
+
+    CheckButton = new QPushButton(text(form::kCheckButton), this);
+    CheckButton->setObjectName("CheckButton");
+    MainWindowButton = new QPushButton(text(form::kSolveInMainWindow), this);
+    MainWindowButton->setObjectName("SolveInMainWindowButton");
+    Checks = new TStepsView(this);
+    Checks->setObjectName("Checks");
+    Checks->setAccessibleName(text(form::kChecksName));
+    Checks->SetLines({ { form::kChecksInvitation, form::kChecksInvitation } });
+
+    // Nothing to see: what screen readers are told of the checks.
+    m_announcer = new TSolutionBox(QString(), this);
+    m_announcer->setGeometry(0, 0, 0, 0);
+    m_announcer->setFocusPolicy(Qt::NoFocus);
+}
+
+void TPracticePanel::layOutControls()
+{
+    auto *levelLabel = new QLabel(text(form::kLevelLabel), this);
+    levelLabel->setBuddy(Level);
+    auto *countLabel = new QLabel(text(form::kCountLabel), this);
+    countLabel->setBuddy(Count);
+
+    auto *head = new QHBoxLayout;
+    head->addWidget(levelLabel);
+    head->addWidget(Level, 1);
+    head->addWidget(NewButton);
+
+    auto *answers = new QGridLayout;
+    answers->setColumnStretch(1, 1);
+    const auto row = [answers, this](int at, QWidget *label, QWidget *field, QLabel *mark, QWidget *note = nullptr) {
+        answers->addWidget(label, at, 0);
+        answers->addWidget(field, at, 1);
+        answers->addWidget(mark, at, 2);
+        if (note)
+            answers->addWidget(note, at, 3);
+    };
+    auto *dLabel = new QLabel(text(form::kDLabel), this);
+    dLabel->setBuddy(DField);
+    auto *x1Label = new QLabel(text(form::kX1Label), this);
+    x1Label->setBuddy(X1Field);
+    auto *x2Label = new QLabel(text(form::kX2Label), this);
+    x2Label->setBuddy(X2Field);
+    D1Label->setBuddy(D1Field);
+    row(0, dLabel, DField, DMark);
+    row(1, D1Label, D1Field, D1Mark, D1Note);
+    row(2, countLabel, Count, CountMark);
+    row(3, x1Label, X1Field, X1Mark);
+    row(4, x2Label, X2Field, X2Mark);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(CheckButton);
+    buttons->addStretch(1);
+    buttons->addWidget(MainWindowButton);
+
+    auto *all = new QVBoxLayout(this);
+    all->setContentsMargins(0, 0, 0, 0);
+    all->setSpacing(4);
+    all->addWidget(HeadKind);
+    all->addWidget(HeadEquation);
+    all->addLayout(head);
+    all->addLayout(answers);
+    all->addLayout(buttons);
+    all->addWidget(Checks, 1);
+}
+
+QWidget *TPracticePanel::Announcer() const
+{
+    return m_announcer;
+}
+
+QList<QWidget *> TPracticePanel::TabChain() const
+{
+    return { Level, NewButton, DField, D1Field, Count, X1Field, X2Field, CheckButton, Checks, MainWindowButton };
+}
+
+void TPracticePanel::connectHandlers()
+{
+    connect(CheckButton, &QPushButton::clicked, this, Guarded([this] { check(); }));
+    connect(NewButton, &QPushButton::clicked, this, Guarded([this] {
+        newEquation();
+        AnnounceEquation();
+        FocusFirstAnswer();
+    }));
+    connect(MainWindowButton, &QPushButton::clicked, this, [this] { Q_EMIT solveInMainWindow(); });
+    connect(Count, &QComboBox::currentIndexChanged, this, Guarded([this] { followCount(); }));
+    for (QWidget *control : TabChain())
+        control->installEventFilter(this);
+}
+
+// Enter in an answer checks them all, as a dialog's default button would;
+// on a button it presses that one.
+bool TPracticePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && isPlainEnter(static_cast<QKeyEvent *>(event))) {
+        if (auto *button = qobject_cast<QPushButton *>(watched))
+            button->click();
+        else if (watched != Checks)
+            RunGuarded([this] { check(); });
+        else
+            return false;
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPracticePanel::FollowMainWindow(const practice::Equation &equation)
+{
+    if (m_equation && sameEquation(*m_equation, equation)) {
+        m_fromMainWindow = true;
+        MainWindowButton->setEnabled(false);
+        HeadKind->setText(text(form::kFromMainWindow));
+        return;
+    }
+    take(equation, true);
+}
+
+void TPracticePanel::newEquation()
+{
+    if (!m_tasks)
+        m_tasks.emplace(sessionSeed());
+    const auto level = practice::Level(Level->currentData().toInt());
+    take(m_tasks->Next(level).equation, false);
+}
+
+void TPracticePanel::take(const practice::Equation &equation, bool fromMainWindow)
+{
+    m_equation = equation;
+    m_fromMainWindow = fromMainWindow;
+    m_checked = false;
+    HeadKind->setText(text(fromMainWindow ? form::kFromMainWindow : form::kNewEquation));
+    HeadEquation->setText(text(practice::EquationText(equation, solver::DecimalSeparator())));
+    MainWindowButton->setEnabled(!fromMainWindow);
+    // D₁ = k² − ac is asked where b = 2k, k an integer.
+    const bool evenB = denominator(equation.b) == 1 && numerator(equation.b) % 2 == 0 && equation.a != 0;
+    D1Label->setVisible(evenB);
+    D1Field->setVisible(evenB);
+    D1Note->setVisible(evenB);
+    D1Mark->setVisible(evenB);
+    fillCountChoices();
+    clearAnswers();
+    if (!fromMainWindow) {
+        m_ownSolution = lesson::LastSolution();
+        const QStringList coefficients = CoefficientTexts();
+        lesson::Recorder run;
+        const solver::Solution solution = solver::Solve(coefficients[0].toStdString(), coefficients[1].toStdString(),
+                                                        coefficients[2].toStdString(), run);
+        m_ownSolution.Follow(solution, run, solver::DecimalSeparator());
+    }
+    Q_EMIT equationChanged();
+}
+
+QStringList TPracticePanel::CoefficientTexts() const
+{
+    if (!m_equation)
+        return {};
+    return { coefficientText(m_equation->a), coefficientText(m_equation->b), coefficientText(m_equation->c) };
+}
+
+void TPracticePanel::fillCountChoices()
+{
+    const QSignalBlocker quiet(Count);
+    Count->clear();
+    Count->addItem(text(form::kCountNotGiven), -1);
+    if (m_equation && m_equation->a == 0) {
+        Count->addItem(QStringLiteral("1"), int(practice::RootCount::kOne));
+        Count->addItem(text(form::kCountAnyX), int(practice::RootCount::kAnyX));
+        Count->addItem(text(form::kCountNoSolution), int(practice::RootCount::kNoSolution));
+    } else {
+        Count->addItem(QStringLiteral("0"), int(practice::RootCount::kNone));
+        Count->addItem(QStringLiteral("1"), int(practice::RootCount::kOne));
+        Count->addItem(QStringLiteral("2"), int(practice::RootCount::kTwo));
+    }
+}
+
+// The student's own count decides the fields, never the right one: one
+// root leaves x₂ out, «любое x» and «нет решений» both; no count, or 0
+// (complex roots may still be given), keeps both.
+void TPracticePanel::followCount()
+{
+    const int chosen = Count->currentData().toInt();
+    const bool none = chosen == int(practice::RootCount::kAnyX) || chosen == int(practice::RootCount::kNoSolution);
+    const bool one = chosen == int(practice::RootCount::kOne);
+    X1Field->setEnabled(!none);
+    X2Field->setEnabled(!none && !one);
+    if (!X1Field->isEnabled())
+        X1Field->clear();
+    if (!X2Field->isEnabled())
+        X2Field->clear();
+}
+
+void TPracticePanel::clearAnswers()
+{
+    for (QLineEdit *field : { DField, D1Field, X1Field, X2Field })
+        field->clear();
+    Count->setCurrentIndex(0);
+    followCount();
+    for (QLabel *mark : { DMark, D1Mark, CountMark, X1Mark, X2Mark })
+        mark->clear();
+    Checks->SetLines({ { form::kChecksInvitation, form::kChecksInvitation } });
+}
+
+practice::Answers TPracticePanel::answers() const
+{
+    practice::Answers result;
+    result.d = DField->text().toStdString();
+    if (const int chosen = Count->currentData().toInt(); chosen >= 0)
+        result.count = practice::RootCount(chosen);
+    result.x1 = X1Field->isEnabled() ? X1Field->text().toStdString() : std::string();
+    result.x2 = X2Field->isEnabled() ? X2Field->text().toStdString() : std::string();
+    result.d1 = D1Field->isHidden() ? std::string() : D1Field->text().toStdString();
+    return result;
+}
+
+void TPracticePanel::check()
+{
+    if (!m_equation)
+        return;
+    const std::vector<practice::Checked> checks = practice::Check(*m_equation, answers(), solver::DecimalSeparator());
+    std::vector<lesson::Line> lines;
+    QString spoken;
+    for (const practice::Checked &checked : checks) {
+        lines.push_back({ checked.text, checked.spoken });
+        spoken += (spoken.isEmpty() ? QString() : QStringLiteral(" ")) + text(checked.spoken);
+    }
+    Checks->SetLines(lines);
+    showMarks(checks);
+    Announce(m_announcer, spoken);
+    m_checked = true;
+    Q_EMIT answersChecked();
+}
+
+QLabel *TPracticePanel::markOf(practice::Field field) const
+{
+    switch (field) {
+    case practice::Field::kD: return DMark;
+    case practice::Field::kCount: return CountMark;
+    case practice::Field::kX1: return X1Mark;
+    case practice::Field::kX2: return X2Mark;
+    case practice::Field::kD1: return D1Mark;
+    }
+    return DMark;
+}
+
+void TPracticePanel::showMarks(const std::vector<practice::Checked> &checks)
+{
+    for (QLabel *mark : { DMark, D1Mark, CountMark, X1Mark, X2Mark })
+        mark->clear();
+    for (const practice::Checked &checked : checks)
+        markOf(checked.field)->setText(markText(checked.mark));
+}
+
+void TPracticePanel::AnnounceEquation()
+{
+    if (!m_equation)
+        return;
+    const std::string equation = practice::EquationText(*m_equation, solver::DecimalSeparator());
+    Announce(m_announcer, text(form::kSolveSpoken) + u' ' + text(lesson::Spoken(equation)));
+}
