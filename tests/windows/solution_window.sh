@@ -29,6 +29,30 @@ wait_for_state() { # wait_for_state STATE: up to 5 s
         sleep 0.1
     done
 }
+# The common dialog's file name field (a ComboBoxEx32; its edit has the same
+# identifier).
+readonly file_name_field=1148
+# Types a name into a common dialog once its file name field has the keyboard
+# focus, and reads it back: under load the first keys can go before the
+# field has it, or be lost, and the name is then typed again, said so.
+# (Small letters: xdotool's capitals do not always come through the Russian
+# layout, and Windows' names have no case.)
+type_file_name() { # type_file_name DIALOG NAME
+    local dialog=$1 name=$2
+    for _ in $(seq 50); do
+        [[ $(probe focus "$dialog" | tr -d '\r') == "$file_name_field" ]] && break
+        sleep 0.1
+    done
+    for attempt in 1 2 3; do
+        xdotool key ctrl+a
+        xdotool type --delay 40 -- "$name"
+        for _ in $(seq 20); do
+            [[ $(probe text "$dialog" "$file_name_field") == "$name" ]] && return 0
+            sleep 0.1
+        done
+        echo "the name typed again (attempt $attempt): the field held '$(probe text "$dialog" "$file_name_field")'"
+    done
+}
 activate_main() {
     xdotool windowactivate --sync "$main_window" 2>/dev/null || true
     sleep 0.4
@@ -138,9 +162,8 @@ xdotool key shift+Tab
 sleep 0.3
 xdotool key space
 probe wait 'Сохранить график'
-sleep 0.5
-xdotool key ctrl+a
-xdotool type --delay 40 'C:\graph-test.svg'
+type_file_name 'Сохранить график' 'c:\graph-test.svg'
+check "the name in the dialog's field" "$(probe text 'Сохранить график' "$file_name_field")" 'c:\graph-test.svg'
 xdotool key Return
 probe gone 'Сохранить график'
 for _ in $(seq 50); do [[ -s $saved ]] && break; sleep 0.1; done
