@@ -55,6 +55,7 @@ public:
     void ToggleListening();
     void StopListening() { m_player.Stop(); }
     bool IsListening() const { return m_player.IsPlaying(); }
+    const TTracePlayer &Player() const { return m_player; }
     // «Звук недоступен: …» after a sound could not be played; empty when
     // the last one could.
     const std::string &SoundMessage() const { return m_soundMessage; }

@@ -34,6 +34,8 @@ public:
     bool Play(HWND notify, const std::vector<std::int16_t> &samples, std::string &reason);
     void Stop();
     bool IsPlaying() const { return m_out != nullptr; }
+    // The open device, or none: what MM_WOM_DONE names.
+    HWAVEOUT Device() const { return m_out; }
     // For MM_WOM_DONE: when it was this player's sound and it has been
     // heard to its end, closes the device; true then.
     bool Done(HWAVEOUT out);

@@ -562,6 +562,24 @@ TEST_F(Form1Test, TraceStoppedByHEscAndTheButton)
     EXPECT_FALSE(IsWindowVisible(window));
 }
 
+// A tone's buffer given back at once, as Wine's driver does when it has
+// taken the data: the device stays open until its position says the tone
+// was heard.
+TEST_F(Form1Test, ToneHeardThoughItsBufferCameBackAtOnce)
+{
+    if (!getenv("TRACE_PLAY"))
+        GTEST_SKIP() << "needs trace_heard.sh's sound server";
+    TGraphView &graph = graphOfTheClassExample();
+    const DWORD start = GetTickCount();
+    SendMessageW(graph.Handle(), WM_KEYDOWN, 'V', 0);
+    ASSERT_TRUE(graph.IsListening()) << graph.SoundMessage();
+    SendMessageW(graph.Handle(), MM_WOM_DONE, reinterpret_cast<WPARAM>(graph.Player().Device()), 0);
+    EXPECT_TRUE(graph.IsListening()) << "closed before the tone could be heard";
+    pumpWhile([&graph] { return graph.IsListening(); }, 3000);
+    EXPECT_FALSE(graph.IsListening()) << "the tone never ended";
+    EXPECT_GE(GetTickCount() - start, 120u);
+}
+
 // Run with a sound server that is not there: H says so in the window and
 // to screen readers; the trace point is still announced.
 TEST_F(Form1Test, WithoutSoundTheWindowSaysWhy)

@@ -21,7 +21,7 @@ parec -d "$TRACE_MONITOR" --raw --format=s16le --rate=44100 --channels=2 --laten
 recorder=$!
 sleep 0.5
 status=0
-TRACE_PLAY=1 wine "$tests" --gtest_filter='Form1Test.TracePlayedForTheRecording:Form1Test.TracePointTonesPlayedForTheRecording:Form1Test.TraceStoppedByHEscAndTheButton' \
+TRACE_PLAY=1 wine "$tests" --gtest_filter='Form1Test.TracePlayedForTheRecording:Form1Test.TracePointTonesPlayedForTheRecording:Form1Test.TraceStoppedByHEscAndTheButton:Form1Test.ToneHeardThoughItsBufferCameBackAtOnce' \
     || status=$?
 sleep 0.5
 kill "$recorder"
