@@ -246,6 +246,12 @@ void TGraphView::keyPressEvent(QKeyEvent *event)
         show(graph::Moved(m_view, { m_plan.x, m_plan.y }, *key));
 }
 
+void TGraphView::hideEvent(QHideEvent *event)
+{
+    m_player->Stop();
+    QWidget::hideEvent(event);
+}
+
 void TGraphView::wheelEvent(QWheelEvent *event)
 {
     if (m_plan.description.empty() || event->angleDelta().y() == 0)

@@ -64,6 +64,8 @@ protected:
     // the audio trace, and H again or Esc stops it.
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    // «Закрыть», Esc or the window's close: the sound fades out with it.
+    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 

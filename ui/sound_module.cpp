@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace window = forms::solution_window;
 
@@ -52,24 +53,30 @@ public:
 
     bool Play(const std::vector<std::int16_t> &samples, std::string &reason) override
     {
-        Stop();
+        const QAudioFormat format = traceFormat();
+        if (m_sink && (m_sink->error() == QAudio::NoError || m_sink->error() == QAudio::UnderrunError)) {
+            // The device stays open: what it has is heard, the last sound
+            // fades out, and the new one follows.
+            fadeTheRest();
+            m_samples.insert(m_samples.end(), samples.begin(), samples.end());
+            appendSilence();
+            m_fading = false;
+            return true;
+        }
+        release();
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull()) {
             reason = window::kNoSoundDevice;
             return false;
         }
-        const QAudioFormat format = traceFormat();
         if (!device.isFormatSupported(format)) {
             reason = window::kSoundDeviceFailed;
             return false;
         }
-        m_bytes = QByteArray(reinterpret_cast<const char *>(samples.data()),
-                             qsizetype(samples.size() * sizeof(std::int16_t)));
-        // The sound counts as played when the device has taken its last
-        // byte, with a buffer's worth still to be heard: silence is what
-        // is cut.
-        m_bytes.append(QByteArray(format.bytesForDuration(2 * kBufferMilliseconds * 1000), '\0'));
+        m_samples = samples;
+        appendSilence();
         m_written = 0;
+        m_fading = false;
         m_sink = new QAudioSink(device, format);
         m_sink->setBufferSize(format.bytesForDuration(kBufferMilliseconds * 1000));
         m_device = m_sink->start();
@@ -84,10 +91,42 @@ public:
     }
 
     void Stop() override { release(); }
-    bool IsPlaying() const override { return m_sink != nullptr; }
+    void FadeOut() override
+    {
+        if (!m_sink || m_fading)
+            return;
+        fadeTheRest();
+        appendSilence();
+        m_fading = true;
+    }
+    bool IsPlaying() const override { return m_sink != nullptr && !m_fading; }
     long long PlayedMicroseconds() const override { return m_sink ? m_sink->processedUSecs() : 0; }
 
 private:
+    // What the device has not taken yet becomes a fade to silence.
+    // What the device has not taken yet becomes a fade to silence; what it
+    // has is let go of.
+    void fadeTheRest()
+    {
+        const std::size_t pair = (std::size_t(m_written) + 3) / 4;
+        std::vector<std::int16_t> faded = lesson::sound::FadedFrom(m_samples, pair);
+        m_samples.resize(std::min(m_samples.size(), 2 * pair));
+        m_samples.insert(m_samples.end(), faded.begin(), faded.end());
+        const std::size_t taken = std::size_t(m_written) / 4;
+        m_samples.erase(m_samples.begin(), m_samples.begin() + std::ptrdiff_t(2 * taken));
+        m_written -= qsizetype(4 * taken);
+    }
+
+    // The sound counts as played when the device has taken its last byte,
+    // with a buffer's worth still to be heard: silence is what is cut.
+    void appendSilence()
+    {
+        const auto bytes = traceFormat().bytesForDuration(2 * kBufferMilliseconds * 1000);
+        m_samples.resize(m_samples.size() + std::size_t(bytes) / sizeof(std::int16_t), 0);
+    }
+
+    qsizetype size() const { return qsizetype(m_samples.size() * sizeof(std::int16_t)); }
+
     void feed()
     {
         if (!m_sink)
@@ -97,20 +136,21 @@ private:
             end(true);
             return;
         }
-        const qsizetype room = std::min<qsizetype>(m_sink->bytesFree(), m_bytes.size() - m_written);
+        const qsizetype room = std::min<qsizetype>(m_sink->bytesFree() / 4 * 4, size() - m_written);
         if (room > 0) {
-            const qint64 taken = m_device->write(m_bytes.constData() + m_written, room);
+            const qint64 taken = m_device->write(reinterpret_cast<const char *>(m_samples.data()) + m_written, room);
             if (taken > 0)
                 m_written += qsizetype(taken);
         }
-        if (m_written == m_bytes.size() && m_sink->bytesFree() >= m_sink->bufferSize())
+        if (m_written == size() && m_sink->bytesFree() >= m_sink->bufferSize())
             end(false);
     }
 
     void end(bool broke)
     {
+        const bool stopped = m_fading;
         release();
-        if (ended)
+        if (ended && !stopped)
             ended(broke);
     }
 
@@ -122,14 +162,16 @@ private:
         QAudioSink *sink = m_sink;
         m_sink = nullptr;
         m_device = nullptr;
+        m_fading = false;
         sink->stop();
         delete sink;
     }
 
     QAudioSink *m_sink = nullptr;
     QIODevice *m_device = nullptr; // the sink's, written as it has room
-    QByteArray m_bytes;
-    qsizetype m_written = 0;
+    std::vector<std::int16_t> m_samples; // what plays, then a buffer's silence
+    qsizetype m_written = 0; // bytes of it
+    bool m_fading = false; // stopped, and fading out
     QTimer m_feeder;
 };
 

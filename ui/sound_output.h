@@ -17,11 +17,17 @@ class TSoundOutput
 public:
     virtual ~TSoundOutput() = default;
 
-    // Starts playing 16-bit stereo samples at lesson::sound's rate, cutting
-    // what played. Without a sound device, or when it will not open, plays
+    // Starts playing 16-bit stereo samples at lesson::sound's rate, after
+    // what played has faded out. Without a sound device, or when it will not open, plays
     // nothing and gives the reason, as forms::solution_window words it.
     virtual bool Play(const std::vector<std::int16_t> &samples, std::string &reason) = 0;
+    // Stops at once: only for the module's end, as it cracks.
     virtual void Stop() = 0;
+    // Stops without a crack: what the device has is heard, then the sound
+    // fades out over lesson::sound's kStopFadeMilliseconds. From the call
+    // on it counts as stopped, and ends in silence on its own; `ended` is
+    // not called for it.
+    virtual void FadeOut() = 0;
     virtual bool IsPlaying() const = 0;
     // How much of the sound the device has taken so far.
     virtual long long PlayedMicroseconds() const = 0;

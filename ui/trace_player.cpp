@@ -52,7 +52,7 @@ bool TTracePlayer::Play(const std::vector<std::int16_t> &samples, QString &reaso
 void TTracePlayer::Stop()
 {
     if (m_output && m_output->IsPlaying()) {
-        m_output->Stop();
+        m_output->FadeOut();
         Q_EMIT finished();
     }
 }

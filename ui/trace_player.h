@@ -15,7 +15,7 @@ class TSoundOutput;
 
 // Plays the graph's sounds (lesson::sound's samples: 16-bit stereo at its
 // rate) through Qt Multimedia, so through PulseAudio or PipeWire. One sound
-// at a time: a new one cuts the last short. Qt Multimedia is loaded with the
+// at a time: a new one cuts the last short, faded out as when it is stopped. Qt Multimedia is loaded with the
 // program's sound module on the first sound, and the device opened only
 // while something plays: a window that is never heard costs nothing, and
 // the program starts as quickly as without sound.
@@ -31,6 +31,9 @@ public:
     // not open, plays nothing and gives the reason, as
     // forms::solution_window words it.
     bool Play(const std::vector<std::int16_t> &samples, QString &reason);
+    // Stops it without a crack: it fades out over lesson::sound's
+    // kStopFadeMilliseconds once what the device has is heard, and counts
+    // as stopped at once.
     void Stop();
     bool IsPlaying() const;
     // How much of the sound the device has taken so far.
