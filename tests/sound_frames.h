@@ -236,6 +236,7 @@ struct Ending
     double milliseconds = 0; // from 90 % to 10 % of the level
     double steepest = 0; // a share of the level, in 1 ms
     bool heard = false;
+    long end = -1; // the last sample pair above silence
 };
 
 inline Ending EndingOf(const std::vector<std::int16_t> &samples, long from)
@@ -266,6 +267,7 @@ inline Ending EndingOf(const std::vector<std::int16_t> &samples, long from)
         level.push_back(std::sqrt(2 * sum / static_cast<double>(period)));
     }
     ending.heard = true;
+    ending.end = last;
     ending.level = *std::max_element(level.begin(), level.begin() + 20 * ms);
     long at90 = -1, at10 = -1;
     for (long i = 20 * ms; i < static_cast<long>(level.size()); ++i) {
