@@ -243,7 +243,12 @@ std::string ApproximateText(const Rational &value, int significant, std::string_
     const LeadingDigits leading = Leading(value, significant);
     const std::string shown = digitsOf(leading.digits);
     const long long power = leading.power;
-    if (power >= -6 && power <= 14)
+    // A whole number longer than the digits known is not padded with
+    // invented zeros: 1008888,19 to 6 digits is 1,00889·10⁶, not 1008890.
+    const bool padded = power >= significant
+            && Rational(leading.digits) * Rational(powerOfTen(static_cast<unsigned>(power - significant + 1)))
+                    != abs(value);
+    if (power >= -6 && power <= 14 && !padded)
         return sign + placePoint(shown, significant - 1 - power, separator);
     return sign + placePoint(shown, significant - 1, separator) + "·10" + Superscript(power);
 }

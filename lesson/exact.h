@@ -62,8 +62,10 @@ Rational ExactValue(solver::Extended value);
 std::string NumberText(const Rational &value, std::string_view separator);
 
 // The value rounded to `significant` digits, trailing zeros dropped, in
-// plain decimals for powers of ten from −6 to 14, otherwise as m·10ⁿ:
+// plain decimals for powers of ten from −6 to 14, otherwise as m·10ⁿ, and
+// so too for a whole number whose rounding would pad it with zeros:
 //   (1/3, 6) -> "0,333333"   (−1/10^10, 6) -> "−1·10⁻¹⁰"
+//   (1008888,19, 6) -> "1,00889·10⁶"   (1000000, 6) -> "1000000"
 std::string ApproximateText(const Rational &value, int significant, std::string_view separator);
 
 // A stored value's exact decimal, cut after 25 significant digits with «…»:

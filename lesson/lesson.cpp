@@ -95,11 +95,14 @@ std::string approximatelyOnce(std::string text)
         first = std::min(first, text.find(inner));
     if (first == std::string::npos)
         return text;
+    // Without an equals sign before it, the mark is the only one that says
+    // the number is rounded: it stays («(≈ 1,2·10³⁹)x² + x + 1 = 0»).
     const std::size_t equals = text.rfind(" = ", first);
+    if (equals == std::string::npos)
+        return text;
     for (std::string_view inner : kInner)
         replaceAll(text, inner, inner.substr(0, inner.size() - std::string_view("≈ ").size()));
-    if (equals != std::string::npos)
-        text.replace(equals, 3, " ≈ ");
+    text.replace(equals, 3, " ≈ ");
     return text;
 }
 
@@ -150,7 +153,7 @@ std::string term(const Writer &w, const Rational &coefficient, std::string_view 
     std::string magnitude = w.Number(absolute(coefficient));
     if (!variable.empty() && magnitude == "1")
         magnitude.clear();
-    else if (!variable.empty() && magnitude.find_first_of("/≈") != std::string::npos)
+    else if ((!variable.empty() && magnitude.find('/') != std::string::npos) || magnitude.rfind("≈", 0) == 0)
         magnitude = "(" + magnitude + ")";
     const std::string body = magnitude + std::string(variable);
     if (first)
@@ -316,8 +319,11 @@ private:
         const Rational t1 = b * b, t3 = 4 * a * c;
         D = t1 - t3;
         // Shown to 12 digits only, and computed with further on.
-        if (approximate)
+        if (approximate) {
+            const Rational exactD = D;
             D = LeadingBits(D);
+            roundedD = D != exactD;
+        }
         std::string dLine = "D = b² − 4ac = " + w.Substituted(b) + "² − 4·" + w.Substituted(a) + "·"
                 + w.Substituted(c) + " = " + w.Substituted(t1) + (t3 < 0 ? " + " : " − ") + w.Substituted(absolute(t3))
                 + " = " + w.Number(D);
@@ -381,7 +387,9 @@ private:
         const std::string formula = "x₁,₂ = (−b ± √D)/(2a) = (" + w.Number(-b) + " ± √" + w.Substituted(D) + ")/"
                 + denominatorText();
         Rational root;
-        if (IsSquare(D, root)) {
+        // A D cut to its leading bits may happen to be a square: its roots
+        // would then cancel to an exact-looking 0 that is no root at all.
+        if (!roundedD && IsSquare(D, root)) {
             steps.push_back(line(formula + " = (" + w.Number(-b) + " ± " + w.Number(root) + ")/" + denominatorText()));
             x1 = Real { (-b - root) / (2 * a) };
             x2 = Real { (-b + root) / (2 * a) };
@@ -545,6 +553,11 @@ private:
         const std::string lead = leadingFactor(w, a);
         if (D == 0)
             return lead + factor(w.Number(x1.value), x1.value == 0) + "²";
+        const bool rounded = (D == 0 || rationalRoots)
+                && (w.Number(x1.value).find("≈") != std::string::npos
+                    || (D > 0 && w.Number(x2.value).find("≈") != std::string::npos));
+        if (rounded) // a root known only to its leading digits is named, not written
+            return lead + (D == 0 ? "(x − x₁)²" : "(x − x₁)(x − x₂)");
         if (rationalRoots) {
             // x(x + 3), not (x + 3)x: the bare x first.
             const bool swap = x2.value == 0;
@@ -562,7 +575,7 @@ private:
     Rational a, b, c, D;
     bool approximate;
     Real x1, x2;
-    bool rationalRoots = false;
+    bool rationalRoots = false, roundedD = false;
     RootExpression form;
     std::vector<Line> steps;
 };
@@ -836,15 +849,20 @@ private:
         };
         try {
             const Rational A = round(typed[0]), B = round(typed[1]), C = round(typed[2]);
-            if (A == 0)
-                return typed[0] == 0 ? "деление на ноль." : "a в этом формате становится нулём: деление на ноль.";
             const Rational t1 = round(B * B), t2 = round(A * 4), t3 = round(t2 * C), D = round(t1 - t3);
             if (D < 0)
                 return outcome(D, {});
+            const Rational s = D > 0 ? SquareRoot(D, format) : Rational(0);
+            const Rational half = D > 0 ? round(round(-B - s) / 2) : round(-B / 2);
+            if (A == 0) {
+                // The first division by A is where the compute action stops.
+                const std::string fault = half == 0 ? "недопустимая операция (0/0)." : "деление на ноль.";
+                return typed[0] == 0 ? "D = " + shortly(D) + "; " + fault
+                                     : "D = " + shortly(D) + "; a в этом формате становится нулём: " + fault;
+            }
             if (D == 0)
-                return outcome(D, { round(round(-B / 2) / A) });
-            const Rational s = SquareRoot(D, format);
-            const Rational x1 = round(round(round(-B - s) / 2) / A), x2 = round(round(round(s + -B) / 2) / A);
+                return outcome(D, { round(half / A) });
+            const Rational x1 = round(half / A), x2 = round(round(round(s + -B) / 2) / A);
             return outcome(D, { x1, x2 });
         } catch (const Overflow &) {
             return "переполнение: число больше наибольшего в формате.";

@@ -200,6 +200,12 @@ TEST(Steps, KeyLinesOfHarderCases)
         { "0,25", "1", "1", "Ответ: x = −2." },
         { "0,25", "1", "1", "a = 0,25, b = 1, c = 1." },
         { "010", "-0,08", ",5", "a = 10, b = −0,08, c = 0,5." },
+        // Rounded numbers say so, and are never padded with invented zeros.
+        { "0,6368", "642460", "1,5", "x₁ = (−200768750 − 25√64492945561903)/398 ≈ −1,00889·10⁶" },
+        { "1234567890123456789012345678901234567890", "1", "1", "(≈ 1,23456789012·10³⁹)x² + x + 1 = 0" },
+        // A D cut to its leading bits is no square: the roots keep their digits.
+        { "1e-100", "-11", "-2,5", "x₁ ≈ −0,227273" },
+        { "1e-100", "-11", "-2,5", "Ответ: x₁ ≈ −0,227273; x₂ ≈ 1,1·10¹⁰¹." },
         { "1,5", "x", "1", "Коэффициент b не прочитан: «'x' is not a valid floating point value.» — текст не читается как число." },
     };
     for (const Case &c : cases) {
@@ -250,9 +256,12 @@ TEST(Machine, PartsFromExactArithmeticWhereItRounds)
         { "1", "0,2", "0,01", "80 бит (как в программе): D = 3,388131789·10⁻²¹; два корня: x1 = −0,1, x2 = −0,09999999997." },
         { "1", "0,2", "0,01", "double (64 бита): D = 6,938893904·10⁻¹⁸; два корня: x1 = −0,1000000013, x2 = −0,09999999868." },
         { "1", "0,2", "0,01", "float (32 бита): D = 3,725290298·10⁻⁹; два корня: x1 = −0,1000305191, x2 = −0,09996948391." },
-        { "1", "1e10", "1", "точно: D = 1·10²⁰; два корня: x1 = −10000000000, x2 = −1·10⁻¹⁰." },
+        { "1", "1e10", "1", "точно: D = 1·10²⁰; два корня: x1 = −1·10¹⁰, x2 = −1·10⁻¹⁰." },
         { "1", "1e10", "1", "float (32 бита): D = 1,00000002·10²⁰; два корня: x1 = −10000000000, x2 = 0." },
-        { "1e-300", "1", "1", "float (32 бита): a в этом формате становится нулём: деление на ноль." },
+        { "1e-300", "1", "1", "float (32 бита): D = 1; a в этом формате становится нулём: деление на ноль." },
+        // 0/0 where a and b both vanish in the format: an invalid operation.
+        { "1e-2470", "1e-2470", "-1e-2470",
+          "double (64 бита): D = 0; a в этом формате становится нулём: недопустимая операция (0/0)." },
         { "1", "-3", "2", "X2 = (n/2)/A = 2 (точно)." },
         // A failure: the operation that failed and the error box's message.
         { "0", "2", "3",
@@ -403,7 +412,11 @@ TEST(Exact, WritesNumbersInTheSimplestExactForm)
         EXPECT_EQ(NumberText(c.value, ","), c.text);
     EXPECT_EQ(ApproximateText(Rational(1, 3), 6, ","), "0,333333");
     EXPECT_EQ(ApproximateText(Rational(-1, 10000000000), 6, ","), "−1·10⁻¹⁰");
-    EXPECT_EQ(ApproximateText(Rational(9999999, 10), 6, ","), "1000000"); // rounded up a digit
+    EXPECT_EQ(ApproximateText(Rational(9999999, 10), 6, ","), "1·10⁶"); // rounded up a digit, no zeros made up
+    EXPECT_EQ(ApproximateText(Rational(100888819, 100), 6, ","), "1,00889·10⁶");
+    EXPECT_EQ(ApproximateText(Rational(-208754210576473, 10), 12, ","), "−2,08754210576·10¹³");
+    EXPECT_EQ(ApproximateText(Rational(1000000), 6, ","), "1000000"); // exact: nothing invented
+    EXPECT_EQ(ApproximateText(Rational(123456), 6, ","), "123456");
 }
 
 TEST(Exact, TakesSquareFactorsOutOfRoots)

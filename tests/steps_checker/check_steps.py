@@ -536,8 +536,10 @@ class Checker:
         if "= ≈" in line or "± ≈" in line or "(x − ≈" in line or "(x + ≈" in line:
             self.fault("notation.approx-twice", "«≈» inside an equality")
         m = re.fullmatch(r"([^=]+) = 0", line)
+        # A coefficient beyond the exact forms is written «(≈ 1·10⁻¹⁰⁰)x²»:
+        # checked as a rounding of what was typed.
         if (m and "x" in m.group(1) and ":" not in line and "⇒" not in line
-                and "≈" not in m.group(1) and not re.search("x[₀₁₂]", m.group(1))):
+                and not re.search("x[₀₁₂]", m.group(1))):
             typed = tuple(r.exact for r in eq.read)
             self.check_polynomial(self.segment(m.group(1)), "the equation", typed)
             self.check_typed(m.group(1))
@@ -1042,6 +1044,10 @@ class Checker:
             roots = [_true(r) for r in roots]
         else:
             result = eq.in_format(FORMATS[name])
+            # Where the run stops at its division, D found before it is shown.
+            stopped = re.match(r"D = ([^;]+); (?=(?:[abc] в этом формате|деление|недопустимая))", text)
+            if stopped and isinstance(result, str):
+                text = text[stopped.end():]
             m = re.match(r"([abc]) в этом формате становится нулём: ", text)
             if m:
                 read = eq.read["abc".index(m.group(1))]
@@ -1057,7 +1063,7 @@ class Checker:
                             ext.ZERO_DIVIDE: "деление на ноль", ext.INVALID: "недопустимая операция"}[result]
                 if not text.startswith(expected.split(":")[0]):
                     self.fault("formats.fault", "%s: the emulation faults: %s" % (name, result))
-                elif text not in (expected, expected.split(":")[0]):
+                elif text.removesuffix(" (0/0)") not in (expected, expected.split(":")[0]):
                     self.fault("unrecognised", "the fault «%s»" % text)
                 return
             D, verdict, values = result
