@@ -9,12 +9,14 @@
 #include "sound_frames.h"
 
 #include "lesson/graph.h"
+#include "lesson/graph_keys.h"
 #include "lesson/sound.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -138,4 +140,40 @@ TEST(Sound, StoppedSoundFadesOut)
         }
     }
     EXPECT_TRUE(FadedFrom(PointTone(1, y, 10), 100000).empty()); // past the end
+}
+
+// The keys a listening student has beside the trace point's moves.
+TEST(GraphKeys, SpaceRepeatsUSaysYAloneAndTheEdgeIsSaid)
+{
+    namespace keys = lesson::graph_keys;
+    EXPECT_EQ(keys::Repeated(std::nullopt), keys::kNoPoint);
+    EXPECT_EQ(keys::YAlone(std::nullopt), keys::kNoPoint);
+    graph::Traced vertex;
+    vertex.at = { 1.5, -0.25 };
+    vertex.spoken = "вершина: x равно 1,5; y равно минус 0,25";
+    EXPECT_EQ(keys::Repeated(vertex), vertex.spoken);
+    EXPECT_EQ(keys::YAlone(vertex), "y равно минус 0,25");
+    graph::Traced none;
+    none.spoken = "корней нет";
+    EXPECT_EQ(keys::YAlone(none), "корней нет");
+    EXPECT_EQ(keys::MoveSaid(std::nullopt, vertex), vertex.spoken);
+    EXPECT_EQ(keys::MoveSaid(graph::Point { 1, 0 }, vertex), vertex.spoken);
+    EXPECT_EQ(keys::MoveSaid(graph::Point { 1.5, -0.25 }, vertex), "край графика. " + vertex.spoken);
+}
+
+TEST(GraphKeys, TraceSpeedsOneAndAHalfThreeAndSixSeconds)
+{
+    lesson::graph_keys::TraceSpeed speed;
+    EXPECT_EQ(speed.Seconds(), 3);
+    EXPECT_EQ(speed.Faster(), "обход графика за 1,5 секунды");
+    EXPECT_EQ(speed.Seconds(), 1.5);
+    EXPECT_EQ(speed.Faster(), "самый быстрый обход: 1,5 секунды");
+    EXPECT_EQ(speed.Seconds(), 1.5);
+    EXPECT_EQ(speed.Slower(), "обход графика за 3 секунды");
+    EXPECT_EQ(speed.Slower(), "обход графика за 6 секунд");
+    EXPECT_EQ(speed.Slower(), "самый медленный обход: 6 секунд");
+    EXPECT_EQ(speed.Seconds(), 6);
+    // And the trace is as long as chosen.
+    const graph::Plan plan = Planned("1", "-3", "2");
+    EXPECT_EQ(Trace(plan, { plan.x, plan.y }, speed.Seconds()).size(), 2u * 6 * kRate);
 }

@@ -12,6 +12,7 @@
 
 #include "forms/solution_window.h"
 
+#include "lesson/graph_keys.h"
 #include "lesson/sound.h"
 
 #include "solver/decimal_separator.h"
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStatusBar>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -107,8 +109,14 @@ TGraphView::TGraphView(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QString::fromUtf8(forms::solution_window::kGraphName));
     setMinimumSize(120, 100);
-    // Nothing to see: what screen readers are told of the trace point.
-    m_announcer = new TSolutionBox(QString(), this);
+    // Nothing to see: what screen readers are told of the trace point. In a
+    // status bar, so that Orca says the point alone, not «уведомление»
+    // before it, as it does for a notification of its own.
+    auto *bar = new QStatusBar(this);
+    bar->setSizeGripEnabled(false);
+    bar->setGeometry(0, 0, 0, 0);
+    bar->setFocusPolicy(Qt::NoFocus);
+    m_announcer = new TSolutionBox(QString(), bar);
     m_announcer->setGeometry(0, 0, 0, 0);
     m_announcer->setFocusPolicy(Qt::NoFocus);
     m_player = new TTracePlayer(this);
@@ -187,7 +195,7 @@ void TGraphView::ToggleListening()
     if (IsListening())
         m_player->Stop();
     else
-        play(lesson::sound::Trace(m_plan, m_view), true);
+        play(lesson::sound::Trace(m_plan, m_view, m_speed.Seconds()), true);
 }
 
 bool TGraphView::IsListening() const
@@ -219,6 +227,8 @@ void TGraphView::soundFailed(const QString &reason, bool say)
 
 void TGraphView::keyPressEvent(QKeyEvent *event)
 {
+    if (!m_plan.description.empty() && listeningKey(event))
+        return;
     if (event->key() == Qt::Key_H && !m_plan.description.empty()) {
         ToggleListening();
         return;
@@ -244,6 +254,23 @@ void TGraphView::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
     else if (key)
         show(graph::Moved(m_view, { m_plan.x, m_plan.y }, *key));
+}
+
+bool TGraphView::listeningKey(QKeyEvent *event)
+{
+    namespace keys = lesson::graph_keys;
+    std::string said;
+    switch (event->key()) {
+    case Qt::Key_Space: said = keys::Repeated(m_trace); break;
+    case Qt::Key_U: said = keys::YAlone(m_trace); break;
+    case Qt::Key_BracketLeft: said = m_speed.Slower(); break;
+    case Qt::Key_BracketRight: said = m_speed.Faster(); break;
+    default: return false;
+    }
+    Announce(m_announcer, QString::fromStdString(said));
+    if (m_trace && (event->key() == Qt::Key_Space || event->key() == Qt::Key_U))
+        play(lesson::sound::PointTone(m_trace->at.y, m_view.y), false);
+    return true;
 }
 
 void TGraphView::hideEvent(QHideEvent *event)
@@ -334,7 +361,7 @@ bool TGraphView::trace(QKeyEvent *event)
         from = m_trace->at;
     m_trace = graph::Trace(m_plan, CurrentScene(), from, *key, solver::DecimalSeparator());
     update();
-    Announce(m_announcer, QString::fromStdString(m_trace->spoken));
+    Announce(m_announcer, QString::fromStdString(lesson::graph_keys::MoveSaid(from, *m_trace)));
     // Its coordinates are what matters: a missing sound is only shown.
     play(lesson::sound::PointTone(m_trace->at.y, m_view.y), false);
     return true;

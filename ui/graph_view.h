@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lesson/graph.h"
+#include "lesson/graph_keys.h"
 
 #include <QWidget>
 
@@ -61,7 +62,8 @@ protected:
     // to the first view; the wheel zooms about the pointer, a drag pans.
     // Left and Right (Ctrl: finer), R, V and Y move the trace point, which
     // is announced as the main window's result is, its tone heard. H plays
-    // the audio trace, and H again or Esc stops it.
+    // the audio trace, and H again or Esc stops it; [ and ] make it slower
+    // or faster. Space says the trace point again, U its y alone.
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     // «Закрыть», Esc or the window's close: the sound fades out with it.
@@ -72,6 +74,8 @@ protected:
 private:
     void show(const lesson::graph::View &view);
     bool trace(QKeyEvent *event);
+    // Space, U, [ and ]: lesson::graph_keys says what they do.
+    bool listeningKey(QKeyEvent *event);
     // Without sound, the window is told; a screen reader too when sayWhyNot.
     void play(const std::vector<std::int16_t> &samples, bool sayWhyNot);
     void soundFailed(const QString &reason, bool say);
@@ -81,6 +85,7 @@ private:
     std::optional<lesson::graph::Traced> m_trace;
     TSolutionBox *m_announcer;
     TTracePlayer *m_player;
+    lesson::graph_keys::TraceSpeed m_speed;
     QPointF m_dragFrom;
     lesson::graph::View m_dragView;
 };

@@ -102,6 +102,19 @@ expect_speech() {
     exit 1
 }
 mark() { spoken_from=$(stat -c %s "$log" 2>/dev/null || echo 0); }
+# A key pressed, and its speech awaited: said within 300 ms of it.
+expect_key_spoken() {
+    local key=$1 what=$2 pattern=$3 start elapsed
+    mark
+    start=$(date +%s%N)
+    xdotool key "$key"
+    expect_speech "$what" "$pattern"
+    elapsed=$((($(date +%s%N) - start) / 1000000))
+    if ((elapsed > 300)); then
+        echo "FAILED: $what: spoken $elapsed ms after the key, not within 300 ms" >&2
+        exit 1
+    fi
+}
 
 for _ in $(seq 200); do
     grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null && break
@@ -174,18 +187,33 @@ mark
 xdotool key Tab
 expect_speech "Tab to the graph" 'График'
 sleep 0.5
-mark
-xdotool key v
-expect_speech "V: the vertex" 'вершина: x равно 1,5; y равно минус 0,25'
+# The point's coordinates alone: no role word («уведомление») before them.
+graph_from=$(stat -c %s "$log")
+expect_key_spoken v "V: the vertex, nothing before it" "SPEECH OUTPUT: .вершина: x равно 1,5; y равно минус 0,25"
 sleep 0.3
-mark
-xdotool key Right
-expect_speech "Right: a grid step on, its coordinates" 'SPEECH OUTPUT: .x равно [0-9]+(,[0-9]+)?; y равно [0-9]'
+expect_key_spoken Right "Right: a step on, its coordinates" 'SPEECH OUTPUT: .x равно [0-9]+(,[0-9]+)?; y равно (минус )?[0-9]'
 sleep 0.3
-mark
-xdotool key r
-expect_speech "R: the next root" 'корень: x равно 1; y равно 0'
+expect_key_spoken r "R: the next root" "SPEECH OUTPUT: .корень: x равно [12]; y равно 0"
+sleep 0.3
+expect_key_spoken space "Space: the point again" "SPEECH OUTPUT: .корень: x равно [12]; y равно 0"
+sleep 0.3
+expect_key_spoken u "U: its y alone" "SPEECH OUTPUT: .y равно 0\.?'"
+sleep 0.3
+# Every press spoken, one after another as a student walks the curve.
+for step in 1 2 3 4 5 6; do
+    expect_key_spoken Left "Left, press $step" 'SPEECH OUTPUT: .(край графика. )?x равно'
+    sleep 0.15
+done
+expect_key_spoken bracketright "]: the trace faster" 'обход графика за 1,5 секунды'
+sleep 0.3
+expect_key_spoken bracketright "] again: the fastest already" 'самый быстрый обход: 1,5 секунды'
+sleep 0.3
+expect_key_spoken bracketleft "[: slower" 'обход графика за 3 секунды'
 sleep 0.5
+if tail -c +"$((graph_from + 1))" "$log" | grep 'SPEECH OUTPUT' | grep -q 'уведомление'; then
+    echo "FAILED: a role word before the trace point" >&2
+    exit 1
+fi
 mark
 xdotool key Escape
 expect_speech "Esc back to the main window" 'Задача 4'

@@ -133,7 +133,8 @@ void TraceFadesTest::everyStopFadesOut()
     QVERIFY(!graph->IsListening());
     // Until the recording holds a second after the stop.
     const qint64 enough = (graph->PlayedMicroseconds() + 1500000) / 1000 * 4 * lesson::sound::kRate / 1000;
-    QTest::qWaitFor([&recording, enough] { return QFileInfo(recording).size() >= enough; }, 15000);
+    if (!QTest::qWaitFor([&recording, enough] { return QFileInfo(recording).size() >= enough; }, 15000))
+        qWarning("the recording stopped growing");
     parec.terminate();
     QVERIFY(parec.waitForFinished());
 

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "lesson/graph_keys.h"
+
+#include <array>
+
+namespace lesson::graph_keys {
+
+namespace {
+
+constexpr std::array<double, 3> kSeconds { 1.5, 3, 6 };
+constexpr std::array<const char *, 3> kSecondsSaid { "1,5 секунды", "3 секунды", "6 секунд" };
+
+} // namespace
+
+std::string Repeated(const std::optional<graph::Traced> &point)
+{
+    return point ? point->spoken : kNoPoint;
+}
+
+std::string YAlone(const std::optional<graph::Traced> &point)
+{
+    if (!point)
+        return kNoPoint;
+    // "вершина: x равно 1,5; y равно минус 0,25": what follows the last
+    // "; "; a sentence without coordinates («корней нет») is said whole.
+    const std::string &spoken = point->spoken;
+    const std::size_t at = spoken.rfind("; ");
+    return at == std::string::npos ? spoken : spoken.substr(at + 2);
+}
+
+std::string MoveSaid(const std::optional<graph::Point> &from, const graph::Traced &to)
+{
+    if (from && from->x == to.at.x && from->y == to.at.y)
+        return std::string(kViewEdge) + ". " + to.spoken;
+    return to.spoken;
+}
+
+double TraceSpeed::Seconds() const
+{
+    return kSeconds[static_cast<std::size_t>(m_index)];
+}
+
+std::string TraceSpeed::Slower()
+{
+    const bool moved = m_index + 1 < static_cast<int>(kSeconds.size());
+    if (moved)
+        ++m_index;
+    m_slower = true;
+    return said(moved);
+}
+
+std::string TraceSpeed::Faster()
+{
+    const bool moved = m_index > 0;
+    if (moved)
+        --m_index;
+    m_slower = false;
+    return said(moved);
+}
+
+std::string TraceSpeed::said(bool moved) const
+{
+    const std::string seconds = kSecondsSaid[static_cast<std::size_t>(m_index)];
+    if (moved)
+        return "обход графика за " + seconds;
+    return (m_slower ? "самый медленный обход: " : "самый быстрый обход: ") + seconds;
+}
+
+} // namespace lesson::graph_keys

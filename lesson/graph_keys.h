@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Quadratic developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "lesson/graph.h"
+
+#include <optional>
+#include <string>
+
+// The graph's keys for a student who listens to it, beside the view's and
+// the trace point's (lesson::graph): what each says, toolkit-free, so that
+// both front ends only pass the key in and say what comes back.
+//   Space  the trace point again, as it was said;
+//   U      its y alone («y равно минус 0,25»): Y jumps to the y axis;
+//   [ ]    the audio trace slower or faster: 6, 3 or 1,5 s across the view.
+namespace lesson::graph_keys {
+
+inline constexpr char kNoPoint[] = "Точка не выбрана: стрелки, R, V или Y ставят её на график";
+inline constexpr char kViewEdge[] = "край графика";
+
+// The trace point again, or how to place one.
+std::string Repeated(const std::optional<graph::Traced> &point);
+
+// Its y alone, as spoken: «y равно минус 0,25»; without a point, kNoPoint.
+std::string YAlone(const std::optional<graph::Traced> &point);
+
+// What a move of the trace point says: the point, and «край графика» first
+// when the key left it where it was.
+std::string MoveSaid(const std::optional<graph::Point> &from, const graph::Traced &to);
+
+// The audio trace's length across the view, 3 s at first.
+class TraceSpeed
+{
+public:
+    double Seconds() const;
+    // One step slower ([) or faster (]), and what it says:
+    // «обход графика за 6 секунд»; at either end it stays, and says so:
+    // «самый медленный обход: 6 секунд».
+    std::string Slower();
+    std::string Faster();
+
+private:
+    std::string said(bool moved) const;
+    int m_index = 1; // into 1,5, 3 and 6 s
+    bool m_slower = false;
+};
+
+} // namespace lesson::graph_keys
