@@ -9,7 +9,11 @@
 # floor any Qt program stands on), the same controls in plain Qt widgets (the
 # floor for a window with text) and xcalc and galculator where they are
 # installed: median time until the window is mapped, its ratio to the bare
-# Qt window, and resident memory, over RUNS runs (default 15). Then the
+# Qt window, and resident memory, over RUNS runs (default 15). All of them
+# twice in the same runs: with the project's own fonts only (own_fonts.conf:
+# the files of fonts-liberation and fonts-dejavu-core) and with the
+# desktop's fonts (the machine's configuration as it is, with the packages
+# install-dependencies.sh bench adds: Noto, URW and Liberation 2). Then the
 # Windows program under Wine beside a bare Win32 window of the same size,
 # in one run of their own (the Windows build is made in build-windows-bench;
 # --no-windows leaves it out).
@@ -23,14 +27,19 @@ if [[ ${1:-} == --no-windows ]]; then
 fi
 build=${1:-build}
 runs=${2:-15}
+./scripts/install-dependencies.sh bench >/dev/null
 programs=("$(realpath "$build/ui/quadratic")" -- "$(realpath "$build/bench/bare_qt_window")"
           -- "$(realpath "$build/bench/plain_controls_window")")
 for other in xcalc galculator; do
     if command -v "$other" >/dev/null; then programs+=(-- "$other"); fi
 done
-echo "== Linux, Qt"
+own_fonts=$(realpath bench/own_fonts.conf)
+echo "== Linux, Qt: own fonts ($(FONTCONFIG_FILE=$own_fonts fc-list | wc -l) files)," \
+     "desktop's fonts ($(env -u FONTCONFIG_FILE fc-list | wc -l) files)"
 ./tests/harness/with-x-server.sh ./tests/harness/with-session-bus.sh \
-    "$build/bench/startup_time" "$runs" "${programs[@]}" | tee "$build/startup.txt"
+    "$build/bench/startup_time" "$runs" \
+    --group "own fonts" FONTCONFIG_FILE="$own_fonts" "${programs[@]}" \
+    --- --group "desktop's fonts" FONTCONFIG_FILE= "${programs[@]}" | tee "$build/startup.txt"
 
 # The command line, start to exit, beside the window's start-up measured
 # above (goal: at most half of it).
@@ -40,7 +49,7 @@ solve_ms=$(for _ in $(seq "$runs"); do
     env -u DISPLAY "$build/ui/quadratic" --solve 1 -3 2 >/dev/null
     echo $(( ($(date +%s%N) - start) / 1000 ))
 done | median_ms)
-window_ms=$(sed -n 's/^quadratic: mapped after \([0-9.]*\) ms.*/\1/p' "$build/startup.txt")
+window_ms=$(sed -n "s/^desktop's fonts: quadratic: mapped after \([0-9.]*\) ms.*/\1/p" "$build/startup.txt")
 awk -v s="$solve_ms" -v w="$window_ms" 'BEGIN { printf "quadratic --solve 1 -3 2: start to exit %.1f ms (%.2f x the window'"'"'s start-up), median of '"$runs"'\n", s / 1000, s / 1000 / w }'
 
 $windows || exit 0

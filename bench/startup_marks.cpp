@@ -33,18 +33,33 @@ long long nowNanoseconds()
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
+long long mainThreadCpuNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+struct Mark
+{
+    const char *phase;
+    long long time;
+    long long cpuTime;
+};
+
 long long execTime = 0;
-std::vector<std::pair<const char *, long long>> marks;
+std::vector<Mark> marks;
 
 void record(const char *phase)
 {
-    marks.emplace_back(phase, nowNanoseconds());
+    marks.push_back({ phase, nowNanoseconds(), mainThreadCpuNanoseconds() });
 }
 
 void printAndQuit()
 {
-    for (const auto &[phase, time] : marks)
-        std::printf("%s\t%.3f\n", phase, double(time - execTime) / 1e6);
+    for (const Mark &mark : marks)
+        std::printf("%s\t%.3f\t%.3f\n", mark.phase, double(mark.time - execTime) / 1e6,
+                    double(mark.cpuTime) / 1e6);
     std::fflush(stdout);
     std::_Exit(0);
 }

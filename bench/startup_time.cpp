@@ -4,12 +4,16 @@
 
 // Start-up of desktop programs as their user sees it: the time from exec
 // until the window is mapped on the screen, and the resident memory then.
-//   startup_time RUNS PROGRAM [ARGS...] [-- REFERENCE [ARGS...]] [-- PROGRAM [ARGS...]]...
+//   startup_time RUNS [GROUP] PROGRAM [ARGS...] [-- REFERENCE [ARGS...]] [-- PROGRAM [ARGS...]]...
+//                     [--- GROUP PROGRAM ...]...
 // The programs take turns, run after run, so that a machine that gets busier
 // or quieter meanwhile weighs on all alike. Prints the median of each over
 // RUNS runs, and the median over the runs of its time divided by the
-// reference's time in the same run (the second program; the first when
-// there is only one). Needs an X server with a window manager (the mapped
+// reference's time in the same run (the second program of its group; the
+// first when there is only one). A GROUP is "--group NAME [VARIABLE=VALUE]...":
+// its programs run with those variables set (an empty VALUE unsets it), as
+// the same programs under another font configuration, and are labelled
+// "NAME: program". Needs an X server with a window manager (the mapped
 // window is the frame the manager puts around it).
 #include <X11/Xlib.h>
 
@@ -66,13 +70,35 @@ struct Measurement
     double megabytes = 0;
 };
 
-bool measureOnce(Display *display, char **command, Measurement &result)
+// The programs of one group: the same environment, one reference.
+struct Group
+{
+    std::string name;
+    std::vector<std::string> environment; // VARIABLE=VALUE
+    std::vector<char **> commands;
+};
+
+void setEnvironment(const std::vector<std::string> &environment)
+{
+    for (const std::string &assignment : environment) {
+        const std::size_t equals = assignment.find('=');
+        const std::string name = assignment.substr(0, equals);
+        const std::string value = assignment.substr(equals + 1);
+        if (value.empty())
+            unsetenv(name.c_str());
+        else
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+}
+
+bool measureOnce(Display *display, const Group &group, char **command, Measurement &result)
 {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        setEnvironment(group.environment);
         execvp(command[0], command);
         _exit(127);
     }
@@ -107,44 +133,76 @@ std::string label(char **command)
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr,
-                     "usage: startup_time RUNS PROGRAM [ARGS...] [-- PROGRAM [ARGS...]]...\n");
+        std::fprintf(stderr, "usage: startup_time RUNS [--group NAME [VARIABLE=VALUE]...] PROGRAM"
+                             " [ARGS...] [-- PROGRAM [ARGS...]]... [--- --group ...]...\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    std::vector<char **> commands { argv + 2 };
+    std::vector<Group> groups;
+    bool commandStarts = true;
     for (int i = 2; i < argc; ++i) {
-        if (std::string(argv[i]) == "--") {
+        const std::string word = argv[i];
+        if (word == "---" || word == "--") {
             argv[i] = nullptr;
-            commands.push_back(argv + i + 1);
+            if (word == "---")
+                groups.emplace_back();
+            commandStarts = true;
+            continue;
         }
+        if (groups.empty())
+            groups.emplace_back();
+        Group &group = groups.back();
+        if (commandStarts && group.commands.empty() && word == "--group" && i + 1 < argc) {
+            group.name = argv[++i];
+            while (i + 1 < argc && std::string(argv[i + 1]).find('=') != std::string::npos
+                   && argv[i + 1][0] != '/')
+                group.environment.push_back(argv[++i]);
+            continue;
+        }
+        if (commandStarts)
+            group.commands.push_back(argv + i);
+        commandStarts = false;
     }
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "startup_time: no X display\n");
         return 1;
     }
-    std::vector<std::vector<double>> milliseconds(commands.size()), megabytes(commands.size());
+    struct Samples
+    {
+        std::vector<double> milliseconds, megabytes;
+    };
+    std::vector<std::vector<Samples>> samples;
+    for (const Group &group : groups)
+        samples.emplace_back(group.commands.size());
     for (int run = 0; run < runs; ++run) {
-        for (std::size_t c = 0; c < commands.size(); ++c) {
-            Measurement measurement;
-            if (!measureOnce(display, commands[c], measurement)) {
-                std::fprintf(stderr, "startup_time: %s mapped no window\n", commands[c][0]);
-                return 1;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            for (std::size_t c = 0; c < groups[g].commands.size(); ++c) {
+                Measurement measurement;
+                if (!measureOnce(display, groups[g], groups[g].commands[c], measurement)) {
+                    std::fprintf(stderr, "startup_time: %s mapped no window\n",
+                                 groups[g].commands[c][0]);
+                    return 1;
+                }
+                samples[g][c].milliseconds.push_back(measurement.milliseconds);
+                samples[g][c].megabytes.push_back(measurement.megabytes);
             }
-            milliseconds[c].push_back(measurement.milliseconds);
-            megabytes[c].push_back(measurement.megabytes);
         }
     }
-    const std::size_t reference = commands.size() > 1 ? 1 : 0;
-    for (std::size_t c = 0; c < commands.size(); ++c) {
-        std::vector<double> ratios;
-        for (int run = 0; run < runs; ++run)
-            ratios.push_back(milliseconds[c][std::size_t(run)]
-                             / milliseconds[reference][std::size_t(run)]);
-        std::printf("%s: mapped after %.1f ms (%.2f x %s), resident %.1f MB (median of %d)\n",
-                    label(commands[c]).c_str(), median(milliseconds[c]), median(ratios),
-                    label(commands[reference]).c_str(), median(megabytes[c]), runs);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::vector<char **> &commands = groups[g].commands;
+        const std::size_t reference = commands.size() > 1 ? 1 : 0;
+        const std::string prefix = groups[g].name.empty() ? "" : groups[g].name + ": ";
+        for (std::size_t c = 0; c < commands.size(); ++c) {
+            std::vector<double> ratios;
+            for (std::size_t run = 0; run < std::size_t(runs); ++run)
+                ratios.push_back(samples[g][c].milliseconds[run]
+                                 / samples[g][reference].milliseconds[run]);
+            std::printf("%s%s: mapped after %.1f ms (%.2f x %s), resident %.1f MB (median of %d)\n",
+                        prefix.c_str(), label(commands[c]).c_str(),
+                        median(samples[g][c].milliseconds), median(ratios),
+                        label(commands[reference]).c_str(), median(samples[g][c].megabytes), runs);
+        }
     }
     return 0;
 }

@@ -51,7 +51,10 @@ test_packages=(
     python3 python3-sympy
 )
 windows_packages=(cmake ninja-build python3 libboost-dev g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix nsis zip dpkg-dev)
-bench_packages=(x11-apps galculator)
+# The start-up benchmark runs again under a desktop's fonts (Noto comes
+# with GNOME and KDE, URW's with Ghostscript, Liberation 2 with
+# LibreOffice); the tests keep their own.
+bench_packages=(x11-apps galculator fonts-noto-core fonts-urw-base35 fonts-liberation2)
 # A cross build of the package, and its program run under qemu-user: the
 # build dependencies and the libraries of the other architecture, through
 # Debian's multiarch.
