@@ -272,17 +272,18 @@ Plan PlanOf(const Facts &facts)
     plan.curve = InUnits(ToDecimal(facts.a), ToDecimal(facts.b), ToDecimal(facts.c), plan.x, plan.y);
     for (const Facts::Value &root : facts.roots)
         plan.marks.push_back(
-                { Mark::Kind::kRoot, { InUnits(ToDecimal(root.value), plan.x.power), 0 }, root.text, root.text, "0" });
+                { Mark::Kind::kRoot, { InUnits(ToDecimal(root.value), plan.x.power), 0 }, root.text, root.text, "0",
+                  ToDecimal(root.value), {} });
     if (facts.x0) {
         const Point vertex { InUnits(ToDecimal(facts.x0->value), plan.x.power),
                              InUnits(ToDecimal(facts.y0->value), plan.y.power) };
         plan.marks.push_back({ Mark::Kind::kVertex, vertex, "(" + facts.x0->text + "; " + facts.y0->text + ")",
-                               facts.x0->text, facts.y0->text });
+                               facts.x0->text, facts.y0->text, ToDecimal(facts.x0->value), ToDecimal(facts.y0->value) });
         plan.symmetry = vertex.x;
     }
     plan.marks.push_back(
             { Mark::Kind::kYIntercept, { 0, InUnits(ToDecimal(facts.c), plan.y.power) }, "(0; " + facts.cText + ")",
-              "0", facts.cText });
+              "0", facts.cText, {}, ToDecimal(facts.c) });
     plan.description = plan.line ? describedLine(facts) : describedParabola(facts);
     plan.spokenDescription = Spoken(plan.description);
     return plan;
@@ -292,7 +293,7 @@ View Zoomed(const View &view, double factor, const Point &about)
 {
     const auto zoomed = [factor](const Axis &axis, double at) {
         const double span = axis.to - axis.from;
-        const double wanted = std::clamp(span * factor, 1e-9, 1e9);
+        const double wanted = std::clamp(span * factor, kSmallestSpan, kLargestSpan);
         const double f = wanted / span;
         Axis result = axis;
         result.from = at - (at - axis.from) * f;
@@ -313,19 +314,94 @@ View Panned(const View &view, double right, double up)
     return result;
 }
 
-View Moved(const View &view, const View &first, ViewKey key)
+namespace {
+
+// Whether a zoom by factor asks either axis for a span beyond the limits,
+// where Zoomed holds it.
+bool heldAtTheLimit(const View &view, double factor)
 {
-    const Point centre { (view.x.from + view.x.to) / 2, (view.y.from + view.y.to) / 2 };
+    const auto held = [factor](const Axis &axis) {
+        const double asked = (axis.to - axis.from) * factor;
+        return asked < kSmallestSpan * (1 - 1e-6) || asked > kLargestSpan * (1 + 1e-6);
+    };
+    return held(view.x) || held(view.y);
+}
+
+} // namespace
+
+ViewMove Moved(const View &view, const View &first, ViewKey key, const std::optional<Point> &trace)
+{
+    const Point about = trace ? *trace : Point { (view.x.from + view.x.to) / 2, (view.y.from + view.y.to) / 2 };
+    const auto zoomed = [&](double factor) {
+        const View result = Zoomed(view, factor, about);
+        return ViewMove { result, heldAtTheLimit(view, factor) ? kZoomLimit : std::string_view() };
+    };
     switch (key) {
-    case ViewKey::kZoomIn: return Zoomed(view, 1 / 1.25, centre);
-    case ViewKey::kZoomOut: return Zoomed(view, 1.25, centre);
-    case ViewKey::kPanLeft: return Panned(view, -0.1, 0);
-    case ViewKey::kPanRight: return Panned(view, 0.1, 0);
-    case ViewKey::kPanUp: return Panned(view, 0, 0.1);
-    case ViewKey::kPanDown: return Panned(view, 0, -0.1);
+    case ViewKey::kZoomIn: return zoomed(1 / 1.25);
+    case ViewKey::kZoomOut: return zoomed(1.25);
+    case ViewKey::kPanLeft: return { Panned(view, -0.1, 0), {} };
+    case ViewKey::kPanRight: return { Panned(view, 0.1, 0), {} };
+    case ViewKey::kPanUp: return { Panned(view, 0, 0.1), {} };
+    case ViewKey::kPanDown: return { Panned(view, 0, -0.1), {} };
     case ViewKey::kFirstView: break;
     }
-    return first;
+    return { first, {} };
+}
+
+namespace {
+
+// The size of a character in ems, at least DejaVu Sans's advance.
+double emsOf(char32_t c)
+{
+    if (c >= U'0' && c <= U'9')
+        return 0.64;
+    switch (c) {
+    case U' ': case U',': case U'.': case U';': case U':': case U'·': case U'\u00A0': case U'\'':
+        return 0.34;
+    case U'(': case U')': case U'[': case U']':
+        return 0.4;
+    case U'⁰': case U'¹': case U'²': case U'³': case U'⁴': case U'⁵': case U'⁶': case U'⁷': case U'⁸': case U'⁹':
+        return 0.42;
+    case U'⁻':
+        return 0.56;
+    case U'm': case U'w': case U'M': case U'W':
+    case U'ж': case U'ш': case U'щ': case U'ы': case U'ю': case U'м':
+        return 0.92;
+    case U'−': case U'×': case U'≈': case U'<': case U'>': case U'=': case U'+':
+        return 0.84;
+    default: break;
+    }
+    if ((c >= U'a' && c <= U'z') || (c >= U'а' && c <= U'я') || c == U'ё')
+        return 0.72;
+    if ((c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'Я') || c == U'Ё')
+        return c == U'Ж' || c == U'Ш' || c == U'Щ' || c == U'Ю' || c == U'Ы' || c == U'Ф' || c == U'М' ? 1.1 : 0.92;
+    return 0.86;
+}
+
+} // namespace
+
+double TextWidth(std::string_view text, double fontPixels)
+{
+    double ems = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        ems += emsOf(c);
+        i += length;
+    }
+    return ems * fontPixels * 1.05;
+}
+
+long long ShownPower(const Axis &axis)
+{
+    const double largest = std::max(std::abs(axis.from), std::abs(axis.to));
+    if (!(largest > 0) || !std::isfinite(largest))
+        return axis.power;
+    const long long power = axis.power + static_cast<long long>(std::floor(std::log10(largest) + 1e-12));
+    return power < -3 || power >= 5 ? power : 0;
 }
 
 namespace {
@@ -403,6 +479,224 @@ std::vector<Mark> shownMarks(const Plan &plan, const Mapping &map, const Axis &x
     return shown;
 }
 
+// A coordinate in a mark's label: as the steps write it when that is short,
+// else to four significant digits, with a power of ten below 10⁻³ and from
+// 10⁵ on: «500000» -> «5·10⁵», «−249999999999» -> «−2,5·10¹¹».
+std::string coordinateLabel(const std::string &text, const Decimal &value, std::string_view separator)
+{
+    constexpr std::size_t kShortest = 9; // characters
+    const bool plain = value.significand == 0 || (value.exponent >= -3 && value.exponent < 5);
+    std::size_t characters = 0;
+    for (const char c : text)
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (plain && characters <= kShortest)
+        return text;
+    double significand = std::abs(value.significand);
+    long long exponent = value.exponent;
+    if (std::stod(fixed(significand, 3)) >= 10) { // 9,9996 to four digits is 10
+        significand /= 10;
+        ++exponent;
+    }
+    const auto trimmed = [&separator](std::string digits) {
+        if (digits.find('.') != std::string::npos) {
+            while (digits.back() == '0')
+                digits.pop_back();
+            if (digits.back() == '.')
+                digits.pop_back();
+        }
+        if (const std::size_t point = digits.find('.'); point != std::string::npos)
+            digits.replace(point, 1, separator);
+        return digits;
+    };
+    const std::string sign = value.significand < 0 ? "−" : "";
+    if (exponent >= -3 && exponent < 5)
+        return sign + trimmed(fixed(significand * std::pow(10.0, static_cast<double>(exponent)),
+                                    static_cast<int>(3 - exponent)));
+    return sign + trimmed(fixed(significand, 3)) + "·10" + Superscript(exponent);
+}
+
+std::string markLabel(const Mark &mark, std::string_view separator)
+{
+    const std::string x = coordinateLabel(mark.xText, mark.xValue, separator);
+    if (mark.kind == Mark::Kind::kRoot)
+        return x;
+    return "(" + x + "; " + coordinateLabel(mark.yText, mark.yValue, separator) + ")";
+}
+
+// Whether the segment from p to q passes through the box (Liang and
+// Barsky's clipping).
+bool crosses(const Point &p, const Point &q, const Box &box)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const double edges[4][2] = { { -dx, p.x - box.left }, { dx, box.right - p.x }, { -dy, p.y - box.top },
+                                 { dy, box.bottom - p.y } };
+    for (const auto &[towards, room] : edges) {
+        if (towards == 0) {
+            if (room < 0)
+                return false;
+            continue;
+        }
+        const double t = room / towards;
+        if (towards < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// The texts of a scene, each put where its box is free of the others' and
+// of the dots: a text that finds no free place among its candidates is
+// left out rather than written over another.
+class Layout
+{
+public:
+    explicit Layout(Scene &scene)
+        : m_scene(scene), m_picture { 0, 0, scene.width, scene.height },
+          m_plot { scene.plotLeft, scene.plotTop, scene.plotRight, scene.plotBottom }
+    { }
+
+    const Box &Picture() const { return m_picture; }
+    const Box &Plot() const { return m_plot; }
+    double LineHeight() const { return 15 * m_scene.scale; }
+
+    Text Made(const Point &at, std::string text, Anchor anchor, Ink ink = Ink::kText) const
+    {
+        const double width = TextWidth(text, m_scene.FontPixels());
+        const double left = anchor == Anchor::kStart ? at.x : anchor == Anchor::kMiddle ? at.x - width / 2 : at.x - width;
+        const double font = m_scene.FontPixels(), pad = m_scene.scale;
+        return { at, std::move(text), anchor, ink,
+                 { left - 2 * pad, at.y - 0.8 * font - pad, left + width + 2 * pad, at.y + 0.25 * font + pad } };
+    }
+
+    bool Free(const Box &box, const Box &within) const
+    {
+        const auto overlaps = [&box](const Box &taken) { return taken.Overlaps(box); };
+        return within.Holds(box) && std::none_of(m_taken.begin(), m_taken.end(), overlaps)
+                && std::none_of(m_reserved.begin(), m_reserved.end(), overlaps);
+    }
+    // Kept free of what is put until released: the rows of the ticks' labels.
+    void Reserve(const Box &box) { m_reserved.push_back(box); }
+    void Release() { m_reserved.clear(); }
+
+    // Whatever is there: the axes' names and notes, which belong where they are.
+    void Put(Text text)
+    {
+        m_taken.push_back(text.background);
+        m_scene.texts.push_back(std::move(text));
+    }
+    bool PutIfFree(const Text &text, const Box &within)
+    {
+        if (!Free(text.background, within))
+            return false;
+        Put(text);
+        return true;
+    }
+    // The first free candidate; with none free, the first inside `within`
+    // when `always`, else none.
+    void PutFirstFree(std::vector<Text> candidates, const Box &within, bool always)
+    {
+        for (const Text &t : candidates)
+            if (PutIfFree(t, within))
+                return;
+        if (always)
+            for (Text &t : candidates)
+                if (within.Holds(t.background)) {
+                    Put(std::move(t));
+                    return;
+                }
+    }
+    // The first free candidate clear of the lines too, else the first free.
+    void PutClearOf(std::vector<Text> candidates, const std::vector<std::pair<Point, Point>> &lines)
+    {
+        const auto clear = [&lines](const Box &box) {
+            return std::none_of(lines.begin(), lines.end(),
+                                [&box](const auto &line) { return crosses(line.first, line.second, box); });
+        };
+        for (Text &t : candidates)
+            if (Free(t.background, m_plot) && clear(t.background)) {
+                Put(std::move(t));
+                return;
+            }
+        PutFirstFree(std::move(candidates), m_plot, false);
+    }
+    // The first group of candidates whose texts are all free, put together.
+    void PutTogether(std::vector<std::vector<Text>> groups, const Box &within)
+    {
+        for (std::vector<Text> &group : groups) {
+            const bool free = std::all_of(group.begin(), group.end(),
+                                          [&](const Text &t) { return Free(t.background, within); });
+            if (!free)
+                continue;
+            for (Text &t : group)
+                Put(std::move(t));
+            return;
+        }
+        if (!groups.empty())
+            for (Text &t : groups.front())
+                Put(std::move(t));
+    }
+    void Obstacle(const Box &box) { m_taken.push_back(box); }
+
+private:
+    Scene &m_scene;
+    Box m_picture, m_plot;
+    std::vector<Box> m_taken, m_reserved;
+};
+
+// The next smaller step of the 1–2–5 series.
+double smallerStep(double step)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double leading = std::round(step / power);
+    return leading >= 5 ? 2 * power : leading >= 2 ? power : power / 2;
+}
+
+// The labels of an axis's ticks in a view, with its shown power: the
+// values in units of 10^ShownPower, as TickLabel writes them.
+class TickTexts
+{
+public:
+    TickTexts(const Axis &axis, std::string_view separator)
+        : m_power(ShownPower(axis)), m_factor(std::pow(10.0, static_cast<double>(axis.power - m_power))),
+          m_separator(separator)
+    { }
+    long long Power() const { return m_power; }
+    std::string operator()(double tick, double step) const
+    {
+        return TickLabel(tick * m_factor, step * m_factor, m_separator);
+    }
+
+private:
+    long long m_power;
+    double m_factor;
+    std::string_view m_separator;
+};
+
+// The grid's step for an axis of `pixels`: the densest of the 1–2–5 series
+// with its ticks `spacing` apart at least and their labels clear of each
+// other, or a denser one still until three ticks are labelled. `extent`
+// is a step's labels' size along the axis; `labelled` how many of its
+// ticks are labelled.
+template<class Extent, class Labelled>
+double gridStep(const Axis &axis, double pixels, double spacing, const Extent &extent, const Labelled &labelled)
+{
+    const double span = axis.to - axis.from;
+    double chosen = NiceStep(span, 1);
+    for (double step = smallerStep(chosen); step > span * 1e-6; step = smallerStep(step)) {
+        const double apart = step / span * pixels;
+        if (apart < extent(step))
+            break;
+        if (apart < spacing && labelled(chosen) >= 3)
+            break;
+        chosen = step;
+    }
+    return chosen;
+}
+
 } // namespace
 
 Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double height, std::string_view separator,
@@ -410,98 +704,269 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
 {
     Scene scene;
     scene.scale = scale;
-    const double margin = kMargin * scale;
+    const double u = scale; // a pixel at 100 %
+    const double margin = kMargin * u;
     scene.width = width;
     scene.height = height;
-    scene.plotLeft = margin;
     scene.plotTop = margin / 2;
-    scene.plotRight = std::max(scene.plotLeft + 1, width - margin / 2);
     scene.plotBottom = std::max(scene.plotTop + 1, height - margin);
-    const Mapping map(scene, { x, y });
-    const double plotWidth = scene.plotRight - scene.plotLeft, plotHeight = scene.plotBottom - scene.plotTop;
+    const double plotHeight = scene.plotBottom - scene.plotTop;
+    const double font = scene.FontPixels(), lineHeight = 15 * u;
+    const TickTexts yTexts(y, separator), xTexts(x, separator);
+    const bool xAxisShown = inView(y), yAxisShown = inView(x);
 
-    const double xStep = NiceStep(x.to - x.from, std::max(2, static_cast<int>(plotWidth / (70 * scale))));
-    const double yStep = NiceStep(y.to - y.from, std::max(2, static_cast<int>(plotHeight / (45 * scale))));
+    // The y axis's labels first: the widest of a step's labels, or a finer
+    // step's for want of three, sets the left margin, so that none is cut
+    // whatever its length.
+    const auto yCount = [&](double step) {
+        std::size_t n = 0;
+        for (double t : TickPositions(y.from, y.to, step))
+            n += t != 0 || !xAxisShown;
+        return n;
+    };
+    const double yRoughStep = gridStep(y, plotHeight, 45 * u, [&](double) { return lineHeight; }, yCount);
+    double widestY = 0;
+    for (const double step : { yRoughStep, smallerStep(yRoughStep) })
+        for (double t : TickPositions(y.from, y.to, step))
+            widestY = std::max(widestY, TextWidth(yTexts(t, step), font));
+    scene.plotLeft = std::max(margin, widestY + 10 * u);
+    scene.plotRight = std::max(scene.plotLeft + 1, width - margin / 2);
+    const double plotWidth = scene.plotRight - scene.plotLeft;
+    const Mapping map(scene, { x, y });
+    Layout layout(scene);
+
+    // The tick labels run along an axis, or along the edge nearer to it.
+    const double xAxisY = map.Y(crossing(y)), yAxisX = map.X(crossing(x));
+    const double xLabelsY = xAxisY + 16 * u, yLabelsX = yAxisX - 7 * u;
+
+    std::vector<Stroke> axes; // drawn over the grid
+    // Lines a mark's label had better not cover: the axes and the curve.
+    std::vector<std::pair<Point, Point>> lines;
+    if (xAxisShown) {
+        axes.push_back({ { scene.plotLeft, xAxisY }, { scene.plotRight, xAxisY }, Ink::kAxis });
+        lines.push_back({ axes.back().from, axes.back().to });
+        scene.arrowHeads.push_back(arrowHead({ scene.plotRight, xAxisY }, 1, 0, u));
+    }
+    if (yAxisShown) {
+        axes.push_back({ { yAxisX, scene.plotBottom }, { yAxisX, scene.plotTop }, Ink::kAxis });
+        lines.push_back({ axes.back().from, axes.back().to });
+        scene.arrowHeads.push_back(arrowHead({ yAxisX, scene.plotTop }, 0, -1, u));
+    }
+    if (plan.symmetry && *plan.symmetry > x.from && *plan.symmetry < x.to)
+        axes.push_back({ { map.X(*plan.symmetry), scene.plotTop }, { map.X(*plan.symmetry), scene.plotBottom },
+                         Ink::kSymmetry, true });
+
+    const std::vector<Mark> marks = shownMarks(plan, map, x, y, 2 * scale);
+    const double r = scene.DotRadius() + 0.5 * u;
+    for (const Mark &mark : marks) {
+        const Point at = map.At(mark.at);
+        scene.dots.push_back(at);
+        layout.Obstacle({ at.x - r, at.y - r, at.x + r, at.y + r });
+    }
+
+    // The ticks' labels' row and column are kept for them.
+    const Box xRow = layout.Made({ 0, xLabelsY }, "0", Anchor::kStart).background;
+    layout.Reserve({ scene.plotLeft - 2 * u, xRow.top, scene.plotRight + 2 * u, xRow.bottom });
+    layout.Reserve({ yLabelsX - widestY - 2 * u, scene.plotTop, yLabelsX + 2 * u, scene.plotBottom + 4 * u });
+
+    // The axes' names at their arrows; the notes of two lines at the edge
+    // nearer the axis they stand for, on the side away from the other, or
+    // else on the other side.
+    // The candidates further on: rows from `baseline` on, `rise` apart,
+    // each slid from `from` by 8 px steps up to `to`.
+    const auto along = [&](const std::string &text, double baseline, double rise, double from, double to,
+                           Anchor anchor, std::vector<Text> candidates) {
+        for (int row = 0; row < 6; ++row)
+            for (double at = from; (to - at) * (to - from) >= 0; at += (to > from ? 8 : -8) * u)
+                candidates.push_back(layout.Made({ at, baseline + row * rise }, text, anchor));
+        return candidates;
+    };
+    if (xAxisShown) {
+        const double end = scene.plotRight - 2 * u;
+        const double side = xAxisY > scene.plotTop + 3 * lineHeight ? -lineHeight : lineHeight;
+        layout.PutFirstFree(along("x", xAxisY + (side < 0 ? -6 : 16) * u, side, end, scene.plotLeft, Anchor::kEnd,
+                                  { layout.Made({ end, xAxisY - 6 * u }, "x", Anchor::kEnd),
+                                    layout.Made({ end, xAxisY - 14 * u }, "x", Anchor::kEnd) }),
+                            layout.Picture(), true);
+    }
+    if (yAxisShown) {
+        const double top = scene.plotTop + 10 * u;
+        const bool rightward = yAxisX < (scene.plotLeft + scene.plotRight) / 2;
+        layout.PutFirstFree(along("y", top, lineHeight, rightward ? yAxisX + 6 * u : yAxisX - 6 * u,
+                                  rightward ? scene.plotRight : scene.plotLeft, rightward ? Anchor::kStart : Anchor::kEnd,
+                                  { layout.Made({ yAxisX + 6 * u, top }, "y", Anchor::kStart),
+                                    layout.Made({ yAxisX - 6 * u, top }, "y", Anchor::kEnd) }),
+                            layout.Picture(), true);
+    }
+    const auto note = [&](const AxisNote &text, bool upwards, std::vector<std::pair<Point, Anchor>> places) {
+        std::vector<std::vector<Text>> candidates;
+        const double second = upwards ? -lineHeight : lineHeight;
+        for (const auto &[at, anchor] : places)
+            candidates.push_back(
+                    { layout.Made(at, std::string(upwards ? text.where : text.meaning), anchor),
+                      layout.Made({ at.x, at.y + second }, std::string(upwards ? text.meaning : text.where), anchor) });
+        layout.PutTogether(std::move(candidates), layout.Plot());
+    };
+    // Clear of the y axis's labels when they run along the same edge, and
+    // under the x axis's when they run along the top.
+    const Point leftEdge { scene.plotLeft + 6 * u, 0 };
+    const bool labelsAtRight = yAxisX > (scene.plotLeft + scene.plotRight) / 2;
+    const Point rightEdge { scene.plotRight - 6 * u - (labelsAtRight ? scene.plotRight - yLabelsX + widestY : 0), 0 };
+    const bool labelsAtTop = xRow.top < scene.plotTop + 3 * lineHeight;
+    const double topLine = labelsAtTop ? xRow.bottom + 12 * u : scene.plotTop + 16 * u;
+    if (!xAxisShown) {
+        const bool below = y.from > 0;
+        const bool atLeft = yAxisX > (scene.plotLeft + scene.plotRight) / 2;
+        const double at = below ? scene.plotBottom - 6 * u : topLine + 12 * u;
+        const std::pair<Point, Anchor> left { { leftEdge.x, at }, Anchor::kStart }, right { { rightEdge.x, at }, Anchor::kEnd };
+        std::vector<std::pair<Point, Anchor>> places = atLeft ? std::vector { left, right } : std::vector { right, left };
+        // Else slid along its edge, and away from it.
+        for (int row = 0; row < 4; ++row)
+            for (double along = leftEdge.x; along < rightEdge.x; along += 8 * u)
+                places.push_back({ { along, at + (below ? -1 : 1) * row * lineHeight }, Anchor::kStart });
+        note(below ? kXAxisBelow : kXAxisAbove, below, std::move(places));
+    }
+    if (!yAxisShown) {
+        const bool left = x.from > 0;
+        const bool atTop = xAxisY > (scene.plotTop + scene.plotBottom) / 2;
+        const double top = topLine, bottom = scene.plotBottom - 6 * u - lineHeight;
+        const Point edge = left ? leftEdge : rightEdge;
+        const Anchor anchor = left ? Anchor::kStart : Anchor::kEnd;
+        std::vector<std::pair<Point, Anchor>> places { { { edge.x, atTop ? top : bottom }, anchor },
+                                                       { { edge.x, atTop ? bottom : top }, anchor } };
+        for (int column = 0; column < 4; ++column)
+            for (double along = top; along < bottom; along += 8 * u)
+                places.push_back({ { edge.x + (left ? 1 : -1) * column * 24 * u, along }, anchor });
+        note(left ? kYAxisLeft : kYAxisRight, false, std::move(places));
+    }
+
+    // The powers of ten, inside the picture and clear of the ticks' labels:
+    // x's under its labels, or over the axis before «x»; y's under «y», or
+    // beside it.
+    if (xTexts.Power() != 0) {
+        const std::string power = PowerLabel(xTexts.Power());
+        const double beforeName = scene.plotRight - (xAxisShown ? TextWidth("x", font) + 10 * u : 6 * u);
+        const double above = xAxisY - 6 * u;
+        const double side = xAxisY > scene.plotTop + 3 * lineHeight ? -lineHeight : lineHeight;
+        layout.PutFirstFree(along(power, above, side, beforeName, scene.plotLeft, Anchor::kEnd,
+                                  { layout.Made({ scene.plotRight, xLabelsY + lineHeight }, power, Anchor::kEnd),
+                                    layout.Made({ beforeName, above }, power, Anchor::kEnd),
+                                    layout.Made({ beforeName, above - lineHeight }, power, Anchor::kEnd),
+                                    layout.Made({ beforeName, xLabelsY + lineHeight }, power, Anchor::kEnd) }),
+                            layout.Picture(), true);
+    }
+    if (yTexts.Power() != 0) {
+        const std::string power = PowerLabel(yTexts.Power());
+        const double top = scene.plotTop + 10 * u;
+        const double besideName = yAxisX + 6 * u + (yAxisShown ? TextWidth("y", font) + 6 * u : 0);
+        const bool rightward = yAxisX < (scene.plotLeft + scene.plotRight) / 2;
+        layout.PutFirstFree(along(power, top, lineHeight, rightward ? yAxisX + 6 * u : yAxisX - 6 * u,
+                                  rightward ? scene.plotRight : scene.plotLeft,
+                                  rightward ? Anchor::kStart : Anchor::kEnd,
+                                  { layout.Made({ yAxisX + 6 * u, top + lineHeight }, power, Anchor::kStart),
+                                    layout.Made({ besideName, top }, power, Anchor::kStart),
+                                    layout.Made({ yAxisX - 6 * u, top + lineHeight }, power, Anchor::kEnd) }),
+                            layout.Picture(), true);
+    }
+
+    layout.Release();
+
+    // The ticks' steps, with what is already placed: the densest readable,
+    // counting only the labels that find room.
+    // Where the axes cross, one «0» before the y axis stands for both.
+    const auto xLabel = [&](double t, double step) {
+        if (t == 0 && yAxisShown)
+            return layout.Made({ map.X(0) - 3 * u, xLabelsY }, "0", Anchor::kEnd);
+        return layout.Made({ map.X(t), xLabelsY }, xTexts(t, step), Anchor::kMiddle);
+    };
+    const auto yLabel = [&](double t, double step) {
+        return layout.Made({ yLabelsX, map.Y(t) + 4 * u }, yTexts(t, step), Anchor::kEnd);
+    };
+    const auto labelled = [&](const Axis &axis, bool otherShown, const auto &label) {
+        return [&, otherShown](double step) {
+            std::size_t n = 0;
+            for (double t : TickPositions(axis.from, axis.to, step))
+                n += (t != 0 || !otherShown) && layout.Free(label(t, step).background, layout.Picture());
+            return n;
+        };
+    };
+    const auto xExtent = [&](double step) {
+        double widest = 0;
+        for (double t : TickPositions(x.from, x.to, step))
+            widest = std::max(widest, TextWidth(xTexts(t, step), font));
+        return widest + 2 * u;
+    };
+    const double xStep = gridStep(x, plotWidth, 70 * u, xExtent, labelled(x, false, xLabel));
+    const std::vector<double> xTicks = TickPositions(x.from, x.to, xStep);
+    for (double t : xTicks)
+        layout.PutIfFree(xLabel(t, xStep), layout.Picture());
+    const double yStep = gridStep(y, plotHeight, 45 * u, [&](double) { return lineHeight; },
+                                  labelled(y, xAxisShown, yLabel));
+    const std::vector<double> yTicks = TickPositions(y.from, y.to, yStep);
+    for (double t : yTicks)
+        if (t != 0 || !xAxisShown)
+            layout.PutIfFree(yLabel(t, yStep), layout.Picture());
     scene.xStep = xStep;
     scene.yStep = yStep;
-    const std::vector<double> xTicks = TickPositions(x.from, x.to, xStep), yTicks = TickPositions(y.from, y.to, yStep);
     for (double t : xTicks)
         scene.strokes.push_back({ { map.X(t), scene.plotTop }, { map.X(t), scene.plotBottom }, Ink::kGrid });
     for (double t : yTicks)
         scene.strokes.push_back({ { scene.plotLeft, map.Y(t) }, { scene.plotRight, map.Y(t) }, Ink::kGrid });
+    scene.strokes.insert(scene.strokes.end(), axes.begin(), axes.end());
 
-    // The tick labels run along an axis, or along the edge nearer to it.
-    const double xAxisY = map.Y(crossing(y)), yAxisX = map.X(crossing(x));
-    const double u = scale; // a pixel at 100 %
-    const double lineHeight = 15 * u;
-    const auto note = [&](const AxisNote &text, Point at, Anchor anchor, bool upwards) {
-        const double second = upwards ? -lineHeight : lineHeight;
-        scene.texts.push_back({ at, std::string(upwards ? text.where : text.meaning), anchor });
-        scene.texts.push_back({ { at.x, at.y + second }, std::string(upwards ? text.meaning : text.where), anchor });
-    };
-    if (inView(y)) {
-        scene.strokes.push_back({ { scene.plotLeft, xAxisY }, { scene.plotRight, xAxisY }, Ink::kAxis });
-        scene.arrowHeads.push_back(arrowHead({ scene.plotRight, xAxisY }, 1, 0, u));
-        scene.texts.push_back({ { scene.plotRight - 2 * u, xAxisY - 6 * u }, "x", Anchor::kEnd });
-    } else {
-        const bool below = y.from > 0;
-        const bool atLeft = yAxisX > (scene.plotLeft + scene.plotRight) / 2;
-        note(below ? kXAxisBelow : kXAxisAbove,
-             { atLeft ? scene.plotLeft + 6 * u : scene.plotRight - 6 * u,
-               below ? scene.plotBottom - 6 * u : scene.plotTop + 28 * u },
-             atLeft ? Anchor::kStart : Anchor::kEnd, below);
-    }
-    if (inView(x)) {
-        scene.strokes.push_back({ { yAxisX, scene.plotBottom }, { yAxisX, scene.plotTop }, Ink::kAxis });
-        scene.arrowHeads.push_back(arrowHead({ yAxisX, scene.plotTop }, 0, -1, u));
-        scene.texts.push_back({ { yAxisX + 6 * u, scene.plotTop + 10 * u }, "y", Anchor::kStart });
-    } else {
-        const bool left = x.from > 0;
-        const bool atTop = xAxisY > (scene.plotTop + scene.plotBottom) / 2;
-        note(left ? kYAxisLeft : kYAxisRight,
-             { left ? scene.plotLeft + 6 * u : scene.plotRight - 6 * u,
-               atTop ? scene.plotTop + 16 * u : scene.plotBottom - 6 * u - lineHeight },
-             left ? Anchor::kStart : Anchor::kEnd, false);
-    }
-    for (double t : xTicks)
-        if (t != 0 || crossing(x) != 0)
-            scene.texts.push_back({ { map.X(t), xAxisY + 14 * u }, TickLabel(t, xStep, separator), Anchor::kMiddle });
-    for (double t : yTicks)
-        if (t != 0 || crossing(y) != 0)
-            scene.texts.push_back({ { yAxisX - 4 * u, map.Y(t) + 4 * u }, TickLabel(t, yStep, separator), Anchor::kEnd });
-    if (x.power != 0)
-        scene.texts.push_back({ { scene.plotRight, xAxisY + 26 * u }, PowerLabel(x.power), Anchor::kEnd });
-    if (y.power != 0)
-        scene.texts.push_back({ { yAxisX + 6 * u, scene.plotTop + 24 * u }, PowerLabel(y.power), Anchor::kStart });
-
-    if (plan.symmetry && *plan.symmetry > x.from && *plan.symmetry < x.to)
-        scene.strokes.push_back({ { map.X(*plan.symmetry), scene.plotTop }, { map.X(*plan.symmetry), scene.plotBottom },
-                                  Ink::kSymmetry, true });
     for (const Point &p : Polyline(plan.curve, x, y, plotWidth, plotHeight, 0.25 * scale))
         scene.curve.push_back(map.At(p));
-    for (const Mark &mark : shownMarks(plan, map, x, y, 2 * scale)) {
+    for (std::size_t i = 1; i < scene.curve.size(); ++i)
+        lines.push_back({ scene.curve[i - 1], scene.curve[i] });
+
+    // Each mark's label at the first free place around its dot, clear of the
+    // axes and the curve where it can be: the vertex of a parabola opening
+    // upwards below it, every other above.
+    for (const Mark &mark : marks) {
         const Point at = map.At(mark.at);
-        scene.dots.push_back(at);
         // A root at the vertex (a double one) is labelled by the vertex.
         if (mark.kind == Mark::Kind::kRoot && plan.symmetry && std::abs(map.X(*plan.symmetry) - at.x) < 2 * u)
             continue;
-        const bool below = mark.kind == Mark::Kind::kVertex && plan.curve.a > 0;
-        // Near the right edge the label goes to the dot's left.
-        const bool left = at.x > scene.plotRight - 70 * u;
-        scene.texts.push_back({ { left ? at.x - 6 * u : at.x + 6 * u, below ? at.y + 16 * u : at.y - 8 * u }, mark.label,
-                                left ? Anchor::kEnd : Anchor::kStart, Ink::kMark });
+        const std::string label = markLabel(mark, separator);
+        const double side = 6 * u, up = at.y - 8 * u, down = at.y + 16 * u;
+        const auto made = [&](double dx, double baseline, Anchor anchor) {
+            return layout.Made({ at.x + dx, baseline }, label, anchor, Ink::kMark);
+        };
+        std::vector<Text> above { made(side, up, Anchor::kStart), made(-side, up, Anchor::kEnd),
+                                  made(0, up - 3 * u, Anchor::kMiddle) };
+        std::vector<Text> below { made(side, down, Anchor::kStart), made(-side, down, Anchor::kEnd),
+                                  made(0, down + 3 * u, Anchor::kMiddle) };
+        const bool belowFirst = mark.kind == Mark::Kind::kVertex && plan.curve.a > 0;
+        std::vector<Text> candidates = belowFirst ? below : above;
+        const std::vector<Text> &then = belowFirst ? above : below;
+        candidates.insert(candidates.end(), then.begin(), then.end());
+        candidates.push_back(made(side + 3 * u, at.y + 4 * u, Anchor::kStart));
+        candidates.push_back(made(-side - 3 * u, at.y + 4 * u, Anchor::kEnd));
+        // Farther, as near as there is room.
+        for (int far = 1; far <= 4; ++far) {
+            const double lift = lineHeight * far;
+            for (double dx = side; dx <= side + 96 * u; dx += 8 * u) {
+                candidates.push_back(made(dx, up - lift, Anchor::kStart));
+                candidates.push_back(made(-dx, up - lift, Anchor::kEnd));
+                candidates.push_back(made(dx, down + lift, Anchor::kStart));
+                candidates.push_back(made(-dx, down + lift, Anchor::kEnd));
+            }
+        }
+        layout.PutClearOf(std::move(candidates), lines);
     }
     return scene;
 }
 
 namespace {
 
-// A coordinate of the trace point to the given precision (x to a tenth of
-// its grid's step, y finer: a parabola's values rarely fall on the grid),
-// its trailing zeros dropped, with the axis's power of ten.
-std::string coordinate(double value, double precision, long long power, std::string_view separator)
+// A coordinate of the trace point to the given precision in the axis's
+// units, its trailing zeros dropped, in the units of the axis's shown power
+// with that power.
+std::string coordinate(double value, double precision, const Axis &axis, std::string_view separator)
 {
-    std::string text = TickLabel(value, precision, separator);
+    const long long power = ShownPower(axis);
+    const double factor = std::pow(10.0, static_cast<double>(axis.power - power));
+    std::string text = TickLabel(value * factor, precision * factor, separator);
     if (const std::size_t point = text.find(separator); point != std::string::npos) {
         while (text.back() == '0')
             text.pop_back();
@@ -524,50 +989,71 @@ const Mark *markOf(const Plan &plan, Mark::Kind kind, double after = -HUGE_VAL)
     return found;
 }
 
-Traced traced(const Point &at, std::string text)
+// The view moved just enough to hold the point a twentieth inside its edge,
+// if the point lies outside it; a value too far for the view's precision
+// leaves that axis where it is.
+View following(const View &view, const Point &at)
 {
-    return { at, text, Spoken(text) };
+    const auto follow = [](Axis axis, double value) {
+        const double span = axis.to - axis.from, inset = span / 20;
+        if (!std::isfinite(value) || std::abs(value) * 1e-12 > span || (value >= axis.from && value <= axis.to))
+            return axis;
+        const double shift = value < axis.from ? value - inset - axis.from : value + inset - axis.to;
+        axis.from += shift;
+        axis.to = axis.from + span;
+        return axis;
+    };
+    return { follow(view.x, at.x), follow(view.y, at.y) };
+}
+
+Traced traced(const Point &at, std::string text, const View &view)
+{
+    return { at, text, Spoken(text), following(view, at) };
 }
 
 } // namespace
 
-Traced Trace(const Plan &plan, const Scene &scene, const std::optional<Point> &from, TraceKey key,
+Traced Trace(const Plan &plan, const View &view, const std::optional<Point> &from, TraceKey key,
              std::string_view separator)
 {
     const Mark *vertex = markOf(plan, Mark::Kind::kVertex);
     const Point start = from ? *from : vertex ? vertex->at : Point { 0, plan.curve.At(0) };
-    const auto named = [](const char *name, const Mark &mark) {
-        return traced(mark.at, std::string(name) + ": x = " + mark.xText + "; y = " + mark.yText);
+    const auto named = [&](const char *name, const Mark &mark) {
+        return traced(mark.at, std::string(name) + ": x = " + mark.xText + "; y = " + mark.yText, view);
     };
-    const auto moved = [&](double dx) {
-        const double x = start.x + dx;
+    const double width = view.x.to - view.x.from;
+    const auto moved = [&](double share) {
+        const double step = width * share;
+        const double grain = std::pow(10.0, std::floor(std::log10(std::abs(step) / 10)));
+        const double x = std::round((start.x + step) / grain) * grain;
         const Point at { x, plan.curve.At(x) };
-        return traced(at, "x = " + coordinate(at.x, scene.xStep / 10, plan.x.power, separator)
-                                  + "; y = " + coordinate(at.y, scene.yStep / 10000, plan.y.power, separator));
+        const double yPrecision = std::pow(10.0, std::floor(std::log10((view.y.to - view.y.from) / 1e5)));
+        return traced(at, "x = " + coordinate(at.x, grain, view.x, separator)
+                                  + "; y = " + coordinate(at.y, yPrecision, view.y, separator), view);
     };
     switch (key) {
-    case TraceKey::kLeft: return moved(-scene.xStep);
-    case TraceKey::kRight: return moved(scene.xStep);
-    case TraceKey::kFineLeft: return moved(-scene.xStep / 10);
-    case TraceKey::kFineRight: return moved(scene.xStep / 10);
+    case TraceKey::kLeft: return moved(-1.0 / 20);
+    case TraceKey::kRight: return moved(1.0 / 20);
+    case TraceKey::kFineLeft: return moved(-1.0 / 200);
+    case TraceKey::kFineRight: return moved(1.0 / 200);
     case TraceKey::kNextRoot: {
-        const Mark *root = markOf(plan, Mark::Kind::kRoot, start.x + scene.xStep * 1e-6);
+        const Mark *root = markOf(plan, Mark::Kind::kRoot, start.x + width * 1e-9);
         if (!root)
             root = markOf(plan, Mark::Kind::kRoot); // from the first again
         if (!root)
-            return traced(start, "корней нет");
+            return traced(start, "корней нет", view);
         return named("корень", *root);
     }
     case TraceKey::kVertex:
         if (!vertex)
-            return traced(start, "у прямой нет вершины");
+            return traced(start, "у прямой нет вершины", view);
         return named("вершина", *vertex);
     case TraceKey::kYAxis:
         break;
     }
     const Mark *yAxis = markOf(plan, Mark::Kind::kYIntercept);
     if (!yAxis)
-        return traced(start, "графика нет");
+        return traced(start, "графика нет", view);
     return named("точка на оси y", *yAxis);
 }
 
@@ -722,6 +1208,10 @@ std::string Svg(const Scene &scene, const Palette &palette)
         svg += "<circle cx=\"" + number(p.x) + "\" cy=\"" + number(p.y) + "\" r=\"" + number(scene.DotRadius())
                 + "\" fill=\"" + palette.mark + "\"/>\n";
     for (const Text &t : scene.texts) {
+        if (!t.background.Empty())
+            svg += "<rect x=\"" + number(t.background.left) + "\" y=\"" + number(t.background.top) + "\" width=\""
+                    + number(t.background.right - t.background.left) + "\" height=\""
+                    + number(t.background.bottom - t.background.top) + "\" fill=\"" + palette.background + "\"/>\n";
         const char *anchor = t.anchor == Anchor::kStart ? "start" : t.anchor == Anchor::kMiddle ? "middle" : "end";
         svg += "<text x=\"" + number(t.at.x) + "\" y=\"" + number(t.at.y) + "\" text-anchor=\"" + anchor
                 + "\" font-family=\"DejaVu Sans, Segoe UI, sans-serif\" font-size=\"" + number(scene.FontPixels())

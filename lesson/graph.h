@@ -105,6 +105,7 @@ struct Mark
     Point at; // in the axes' units
     std::string label; // "2", "(1,5; −0,25)", "(0; 2)"
     std::string xText, yText; // its coordinates as the steps write them
+    Decimal xValue, yValue; // for the picture's shorter form of long ones
 };
 
 // What to draw for a solution, before any move of the view.
@@ -133,6 +134,9 @@ struct View
     Axis x, y;
 };
 
+// The view's spans are kept between these, in the axes' units.
+inline constexpr double kSmallestSpan = 1e-9, kLargestSpan = 1e9;
+
 // The view zoomed by factor (below 1 closer, above 1 farther) about a point
 // in the axes' units, which stays where it is on the screen; the spans kept
 // between 10⁻⁹ and 10⁹ of the units, so that a view never collapses or
@@ -144,9 +148,18 @@ View Zoomed(const View &view, double factor, const Point &about);
 View Panned(const View &view, double right, double up);
 
 // The keys of the graph, however a toolkit names them: + and − zoom about
-// the centre, Shift with an arrow pans by a tenth, 0 goes back to the first view.
+// the trace point when there is one, else about the centre; Shift with an
+// arrow pans by a tenth, 0 goes back to the first view.
 enum class ViewKey { kZoomIn, kZoomOut, kPanLeft, kPanRight, kPanUp, kPanDown, kFirstView };
-View Moved(const View &view, const View &first, ViewKey key);
+// What a key did to the view, and what to tell the user of it: a zoom that
+// could not go on, for a span at its limit, says kZoomLimit.
+inline constexpr std::string_view kZoomLimit = "Предел масштаба";
+struct ViewMove
+{
+    View view;
+    std::string_view said; // empty, or kZoomLimit
+};
+ViewMove Moved(const View &view, const View &first, ViewKey key, const std::optional<Point> &trace = std::nullopt);
 
 // An axis is drawn only where its coordinate is 0. When that lies outside
 // the view, a note of two lines at the edge nearer to it, on the side away
@@ -172,13 +185,42 @@ struct Stroke
     bool dashed = false;
 };
 
+// A rectangle in pixels.
+struct Box
+{
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return !(right > left && bottom > top); }
+    bool Overlaps(const Box &other) const
+    {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    bool Holds(const Box &other) const
+    {
+        return other.left >= left && other.right <= right && other.top >= top && other.bottom <= bottom;
+    }
+};
+
 struct Text
 {
     Point at; // the baseline's anchor point
     std::string text;
     Anchor anchor = Anchor::kStart;
     Ink ink = Ink::kText;
+    // Filled in the background's colour before the text is written, so that
+    // no line runs through it: the text's estimated extent with a little
+    // room. No two texts' boxes of a scene overlap.
+    Box background;
 };
+
+// The width of a text in the graph's font, estimated from its characters
+// alone (the scene knows no font): each character counted at least as wide
+// as DejaVu Sans draws it, the widest of the fonts a painter uses (Segoe UI
+// and Noto Sans are narrower), and 5 % more, so that the real text always
+// lies within. Digits count 0.64 of the font's size, the space and the
+// marks , . ; · 0.34, brackets 0.4, superscript digits 0.42, Latin and most
+// Cyrillic small letters 0.72, ж ш щ ы ю м and capitals 0.92 (Ж Ш Щ Ю Ы Ф
+// М 1.1), − × ≈ < > = + 0.84, the rest (the arrows) 0.86.
+double TextWidth(std::string_view text, double fontPixels);
 
 struct Scene
 {
@@ -188,7 +230,7 @@ struct Scene
     std::vector<std::vector<Point>> arrowHeads; // filled triangles, in the axis ink
     std::vector<Point> curve;
     std::vector<Point> dots; // the marked points
-    std::vector<Text> texts;
+    std::vector<Text> texts; // the tick labels, the axes' names, notes and powers, the marks' labels
     double xStep = 1, yStep = 1; // the grid's, in the axes' units
     double scale = 1;
     double FontPixels() const { return 12 * scale; }
@@ -210,6 +252,12 @@ Point UnitsAt(const Scene &scene, const View &view, const Point &pixel);
 // And back: the pixel of a point in the axes' units.
 Point PixelAt(const Scene &scene, const View &view, const Point &units);
 
+// The power of ten an axis's labels carry in a view («× 10ⁿ»), by one rule
+// for the first view and every other: the power of the largest magnitude in
+// view when that is 10⁵ or more (a label of six digits would not leave room
+// for three on a narrow graph), or below 10⁻³; else none.
+long long ShownPower(const Axis &axis);
+
 // The trace point: where it stands on the curve, and what a screen reader
 // is told of it.
 struct Traced
@@ -217,18 +265,22 @@ struct Traced
     Point at; // in the axes' units
     std::string text; // "x = 1,5; y = −0,25", "вершина: x = 1,5; y = −0,25"
     std::string spoken;
+    View view; // the view it is seen in: the one given, moved along when the point left it
 };
 
-// The trace point's keys: Left and Right by a grid step, with Ctrl by a
-// tenth of one; R to the next root, V to the vertex, Y to the point on the
-// y axis.
+// The trace point's keys: Left and Right by a twentieth of the view's
+// width, with Ctrl by a two-hundredth; R to the next root, V to the
+// vertex, Y to the point on the y axis.
 enum class TraceKey { kLeft, kRight, kFineLeft, kFineRight, kNextRoot, kVertex, kYAxis };
 
 // Where a key takes the trace point from `from` (none: it starts at the
-// vertex, or for a line at x = 0), with the scene's grid steps. A point the
-// plan lacks (a root of a parabola above the axis, the vertex of a line)
-// leaves it where it is and says so: «корней нет», «у прямой нет вершины».
-Traced Trace(const Plan &plan, const Scene &scene, const std::optional<Point> &from, TraceKey key,
+// vertex, or for a line at x = 0) in the view. A step lands on a multiple of
+// a tenth of the step's power of ten, so that what is said is where it is.
+// A point outside the view moves the view with it, to a twentieth inside
+// its edge. A point the plan lacks (a root of a parabola above the axis, the
+// vertex of a line) leaves it where it is and says so: «корней нет», «у
+// прямой нет вершины».
+Traced Trace(const Plan &plan, const View &view, const std::optional<Point> &from, TraceKey key,
              std::string_view separator);
 
 // The colours, as "#rrggbb", for each ink and the background.

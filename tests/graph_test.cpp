@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <locale>
+#include <random>
 #include <sstream>
 
 using namespace lesson;
@@ -334,7 +335,7 @@ TEST(Graph, SvgHoldsTheCurveThatWasDrawn)
     // A label's "<" or "&" never breaks the document.
     Scene scene;
     scene.width = scene.height = 10;
-    scene.texts.push_back({ { 1, 1 }, "a < b & c" });
+    scene.texts.push_back({ { 1, 1 }, "a < b & c", Anchor::kStart, Ink::kText, {} });
     EXPECT_NE(Svg(scene, PaperPalette()).find(">a &lt; b &amp; c</text>"), std::string::npos);
 }
 
@@ -404,22 +405,22 @@ TEST(Graph, ViewZoomsAboutAPointAndPans)
     // Never a collapsed view, however far in.
     View deep = first;
     for (int i = 0; i < 400; ++i)
-        deep = Moved(deep, first, ViewKey::kZoomIn);
+        deep = Moved(deep, first, ViewKey::kZoomIn).view;
     EXPECT_GE(deep.x.to - deep.x.from, 1e-9 * 0.999);
     EXPECT_LT(deep.x.from, deep.x.to);
     View far = first;
     for (int i = 0; i < 400; ++i)
-        far = Moved(far, first, ViewKey::kZoomOut);
+        far = Moved(far, first, ViewKey::kZoomOut).view;
     EXPECT_LE(far.x.to - far.x.from, 1e9 * 1.001);
 
-    const View right = Moved(first, first, ViewKey::kPanRight);
+    const View right = Moved(first, first, ViewKey::kPanRight).view;
     EXPECT_DOUBLE_EQ(right.x.from, -0.8);
     EXPECT_DOUBLE_EQ(right.y.from, -2);
-    const View up = Moved(first, first, ViewKey::kPanUp);
+    const View up = Moved(first, first, ViewKey::kPanUp).view;
     EXPECT_DOUBLE_EQ(up.y.to, 2.4);
-    const View in = Moved(first, first, ViewKey::kZoomIn);
+    const View in = Moved(first, first, ViewKey::kZoomIn).view;
     EXPECT_DOUBLE_EQ((in.x.from + in.x.to) / 2, 0); // about the centre
-    EXPECT_DOUBLE_EQ(Moved(Moved(in, first, ViewKey::kPanLeft), first, ViewKey::kFirstView).x.from, -1);
+    EXPECT_DOUBLE_EQ(Moved(Moved(in, first, ViewKey::kPanLeft).view, first, ViewKey::kFirstView).view.x.from, -1);
 
     // A marked point's pixel reads back as its units.
     const Plan plan = Planned("1", "-3", "2");
@@ -432,41 +433,98 @@ TEST(Graph, ViewZoomsAboutAPointAndPans)
     EXPECT_NEAR(back.y, scene.dots[2].y, 1e-9);
 }
 
-// The trace point's keys and what a screen reader is told.
+// The trace point's keys and what a screen reader is told: a step is a
+// twentieth of the view's width (Ctrl: a two-hundredth), landing on what is
+// said; a point beyond the view takes the view along.
 TEST(Graph, TracePointMovesAndSaysWhereItIs)
 {
     const Plan plan = Planned("1", "-3", "2");
-    const Scene scene = Draw(plan, plan.x, plan.y, 400, 300, ",");
-    ASSERT_DOUBLE_EQ(scene.xStep, 1);
-    const Traced vertex = Trace(plan, scene, std::nullopt, TraceKey::kVertex, ",");
+    const View view { plan.x, plan.y };
+    const double width = plan.x.to - plan.x.from; // 3,75: a step of 0,1875, said to 0,01
+    ASSERT_DOUBLE_EQ(width, 3.75);
+    const Traced vertex = Trace(plan, view, std::nullopt, TraceKey::kVertex, ",");
     EXPECT_EQ(vertex.text, "вершина: x = 1,5; y = −0,25");
     EXPECT_EQ(vertex.spoken, "вершина: x равно 1,5; y равно минус 0,25");
-    const Traced right = Trace(plan, scene, vertex.at, TraceKey::kRight, ",");
-    EXPECT_EQ(right.text, "x = 2,5; y = 0,75");
-    EXPECT_DOUBLE_EQ(right.at.x, 2.5);
-    const Traced fine = Trace(plan, scene, vertex.at, TraceKey::kFineLeft, ",");
-    EXPECT_EQ(fine.text, "x = 1,4; y = −0,24");
-    EXPECT_DOUBLE_EQ(fine.at.y, plan.curve.At(1.4));
+    const Traced right = Trace(plan, view, vertex.at, TraceKey::kRight, ",");
+    EXPECT_EQ(right.text, "x = 1,69; y = −0,2139");
+    EXPECT_DOUBLE_EQ(right.at.x, 1.69);
+    EXPECT_DOUBLE_EQ(right.at.y, plan.curve.At(1.69));
+    const Traced fine = Trace(plan, view, vertex.at, TraceKey::kFineLeft, ",");
+    EXPECT_EQ(fine.text, "x = 1,481; y = −0,24964");
+    EXPECT_DOUBLE_EQ(fine.at.y, plan.curve.At(1.481));
+    EXPECT_DOUBLE_EQ(fine.view.x.from, view.x.from); // within the view: it stays
+    // Twenty steps right from the vertex: every point in the view, the view
+    // moved along once the point reached its edge.
+    Traced at = vertex;
+    for (int i = 0; i < 20; ++i) {
+        const Traced next = Trace(plan, at.view, at.at, TraceKey::kRight, ",");
+        EXPECT_NEAR(next.at.x - at.at.x, width / 20, 0.006) << i;
+        EXPECT_GE(next.at.x, next.view.x.from);
+        EXPECT_LE(next.at.x, next.view.x.to);
+        EXPECT_GE(next.at.y, next.view.y.from);
+        EXPECT_LE(next.at.y, next.view.y.to);
+        EXPECT_NEAR(next.view.x.to - next.view.x.from, width, 1e-12); // moved, never zoomed
+        at = next;
+    }
+    EXPECT_GT(at.view.x.from, view.x.from);
+    EXPECT_GT(at.view.y.to, view.y.to); // y = 13,75 at x = 5,25: up with it
     // The next root from the vertex, then round to the first.
-    const Traced second = Trace(plan, scene, vertex.at, TraceKey::kNextRoot, ",");
+    const Traced second = Trace(plan, view, vertex.at, TraceKey::kNextRoot, ",");
     EXPECT_EQ(second.text, "корень: x = 2; y = 0");
-    EXPECT_EQ(Trace(plan, scene, second.at, TraceKey::kNextRoot, ",").text, "корень: x = 1; y = 0");
-    EXPECT_EQ(Trace(plan, scene, std::nullopt, TraceKey::kYAxis, ",").text, "точка на оси y: x = 0; y = 2");
+    EXPECT_EQ(Trace(plan, view, second.at, TraceKey::kNextRoot, ",").text, "корень: x = 1; y = 0");
+    EXPECT_EQ(Trace(plan, view, std::nullopt, TraceKey::kYAxis, ",").text, "точка на оси y: x = 0; y = 2");
+    // A jump to a point out of the view brings the view to it.
+    const View elsewhere = Panned(view, 5, 0);
+    const Traced back = Trace(plan, elsewhere, std::nullopt, TraceKey::kVertex, ",");
+    EXPECT_GE(back.at.x, back.view.x.from);
+    EXPECT_LE(back.at.x, back.view.x.to);
     // Without such a point the trace stays and says so.
     const Plan above = Planned("1", "0", "4");
-    const Scene aboveScene = Draw(above, above.x, above.y, 400, 300, ",");
-    const Traced none = Trace(above, aboveScene, std::nullopt, TraceKey::kNextRoot, ",");
+    const Traced none = Trace(above, { above.x, above.y }, std::nullopt, TraceKey::kNextRoot, ",");
     EXPECT_EQ(none.text, "корней нет");
     EXPECT_DOUBLE_EQ(none.at.x, 0); // at the vertex, where it started
     const Plan line = Planned("0", "2", "4");
-    const Scene lineScene = Draw(line, line.x, line.y, 400, 300, ",");
-    EXPECT_EQ(Trace(line, lineScene, std::nullopt, TraceKey::kVertex, ",").text, "у прямой нет вершины");
-    EXPECT_EQ(Trace(line, lineScene, std::nullopt, TraceKey::kNextRoot, ",").text, "корень: x = −2; y = 0");
+    EXPECT_EQ(Trace(line, { line.x, line.y }, std::nullopt, TraceKey::kVertex, ",").text, "у прямой нет вершины");
+    EXPECT_EQ(Trace(line, { line.x, line.y }, std::nullopt, TraceKey::kNextRoot, ",").text, "корень: x = −2; y = 0");
     // At the format's ends the coordinates carry the axis's power.
     const Plan huge = Planned("1e-4900", "0", "-1e4900");
-    const Scene hugeScene = Draw(huge, huge.x, huge.y, 400, 300, ",");
-    const Traced moved = Trace(huge, hugeScene, std::nullopt, TraceKey::kRight, ",");
+    const Traced moved = Trace(huge, { huge.x, huge.y }, std::nullopt, TraceKey::kRight, ",");
     EXPECT_NE(moved.text.find("·10⁴⁹⁰⁰"), std::string::npos) << moved.text;
+}
+
+// + and − zoom about the trace point, which stays where it is on the
+// screen; at the limit they say so.
+TEST(Graph, ZoomAboutTheTracePointUpToTheLimit)
+{
+    const View first { { 0, -1, 3 }, { 0, -2, 2 } };
+    const Point trace { 2, 1 };
+    const ViewMove in = Moved(first, first, ViewKey::kZoomIn, trace);
+    EXPECT_TRUE(in.said.empty());
+    EXPECT_NEAR((trace.x - in.view.x.from) / (in.view.x.to - in.view.x.from), 0.75, 1e-12);
+    EXPECT_NEAR((trace.y - in.view.y.from) / (in.view.y.to - in.view.y.from), 0.75, 1e-12);
+    View view = first;
+    std::string_view said;
+    int steps = 0;
+    for (; steps < 400 && said.empty(); ++steps) {
+        const ViewMove move = Moved(view, first, ViewKey::kZoomIn, trace);
+        view = move.view;
+        said = move.said;
+    }
+    EXPECT_EQ(said, kZoomLimit);
+    EXPECT_LT(steps, 400);
+    EXPECT_NEAR(view.x.to - view.x.from, kSmallestSpan, kSmallestSpan * 0.25);
+    EXPECT_EQ(Moved(view, first, ViewKey::kZoomIn, trace).said, kZoomLimit); // and again
+    EXPECT_TRUE(Moved(view, first, ViewKey::kZoomOut, trace).said.empty());
+    view = first;
+    said = {};
+    for (steps = 0; steps < 400 && said.empty(); ++steps) {
+        const ViewMove move = Moved(view, first, ViewKey::kZoomOut);
+        view = move.view;
+        said = move.said;
+    }
+    EXPECT_EQ(said, kZoomLimit);
+    EXPECT_LE(view.x.to - view.x.from, kLargestSpan * (1 + 1e-9));
+    EXPECT_TRUE(Moved(first, first, ViewKey::kPanLeft).said.empty());
 }
 
 namespace {
@@ -561,5 +619,196 @@ TEST(Graph, MarksOnOnePointAreDrawnOnce)
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(labels, expected);
         EXPECT_EQ(scene.dots.size(), c.labels.size());
+    }
+}
+
+namespace {
+
+bool isTickLabel(const Text &t)
+{
+    return t.ink == Ink::kText && !t.text.empty() && t.text.find_first_not_of("0123456789,.\xE2\x88\x92") == std::string::npos;
+}
+
+// The tick labels of a scene on one axis: numbers written by a grid line,
+// the y axis's 4 px under its line's height, the x axis's about it (the
+// «0» where the axes cross just before the y axis).
+std::size_t tickLabels(const Scene &scene, bool xAxis)
+{
+    const auto byGrid = [&scene](const Text &t, bool horizontal) {
+        return std::any_of(scene.strokes.begin(), scene.strokes.end(), [&](const Stroke &s) {
+            if (s.ink != Ink::kGrid || (s.from.y == s.to.y) != horizontal)
+                return false;
+            if (horizontal)
+                return std::abs(s.from.y + 4 * scene.scale - t.at.y) < 1e-9 && t.anchor == Anchor::kEnd;
+            return t.background.left <= s.from.x && s.from.x <= t.background.right + 4 * scene.scale;
+        });
+    };
+    std::size_t n = 0;
+    for (const Text &t : scene.texts)
+        if (isTickLabel(t))
+            n += xAxis ? !byGrid(t, true) && byGrid(t, false) : byGrid(t, true);
+    return n;
+}
+
+// The scene's texts and where they are, for a failure's message.
+std::string listed(const Scene &scene)
+{
+    std::ostringstream out;
+    out << "step " << scene.xStep << " × " << scene.yStep << ", plot " << scene.plotLeft << ".." << scene.plotRight;
+    for (const Text &t : scene.texts)
+        out << "\n  «" << t.text << "» at " << t.at.x << ", " << t.at.y << " in " << t.background.left << ".."
+            << t.background.right << " × " << t.background.top << ".." << t.background.bottom;
+    return out.str();
+}
+
+// What every view of a scene must hold; `context` names it in a failure.
+void expectReadable(const Plan &plan, const View &view, const Scene &scene, const std::string &context,
+                    bool everyMarkLabelled)
+{
+    SCOPED_TRACE(context);
+    const Box picture { 0, 0, scene.width, scene.height };
+    const Box plot { scene.plotLeft, scene.plotTop, scene.plotRight, scene.plotBottom };
+    std::size_t markLabels = 0;
+    for (std::size_t i = 0; i < scene.texts.size(); ++i) {
+        const Text &t = scene.texts[i];
+        ASSERT_FALSE(t.background.Empty()) << t.text;
+        // The estimate holds the text, however wide the font draws it.
+        EXPECT_GE(t.background.right - t.background.left, TextWidth(t.text, scene.FontPixels())) << t.text;
+        EXPECT_TRUE(picture.Holds(t.background)) << t.text << listed(scene);
+        if (t.ink == Ink::kMark) {
+            ++markLabels;
+            EXPECT_TRUE(plot.Holds(t.background)) << t.text;
+        }
+        for (std::size_t k = i + 1; k < scene.texts.size(); ++k)
+            EXPECT_FALSE(t.background.Overlaps(scene.texts[k].background)) << t.text << " and " << scene.texts[k].text << listed(scene);
+        for (const Point &dot : scene.dots) {
+            const double r = scene.DotRadius();
+            EXPECT_FALSE(t.background.Overlaps({ dot.x - r, dot.y - r, dot.x + r, dot.y + r })) << t.text << listed(scene);
+        }
+    }
+    if (everyMarkLabelled) {
+        std::size_t doubleRoot = 0;
+        for (const Mark &m : plan.marks)
+            doubleRoot += m.kind == Mark::Kind::kRoot && plan.symmetry && *plan.symmetry == m.at.x;
+        EXPECT_GE(markLabels + doubleRoot, scene.dots.size()) << listed(scene);
+    }
+    // On the narrowest plot, a moved view's labels of five characters
+    // («−0,15») may leave room for two at 1–2–5 steps, not three.
+    const bool narrow = scene.plotRight - scene.plotLeft < 240 * scene.scale;
+    EXPECT_GE(tickLabels(scene, true), narrow && !everyMarkLabelled ? 2u : 3u) << listed(scene);
+    EXPECT_GE(tickLabels(scene, false), 3u) << listed(scene);
+    const bool yZeroInView = view.y.from <= 0 && view.y.to >= 0;
+    const std::vector<Stroke> xAxis = axisLines(scene, true);
+    ASSERT_EQ(xAxis.size(), yZeroInView ? 1u : 0u);
+    if (yZeroInView) {
+        EXPECT_NEAR(xAxis[0].from.y, PixelAt(scene, view, { 0, 0 }).y, 1e-6);
+    }
+}
+
+std::string described(const std::string &a, const std::string &b, const std::string &c, const char *what, int step)
+{
+    return a + "; " + b + "; " + c + ": " + what + " " + std::to_string(step);
+}
+
+// The first view, and each of ten steps in, out and across, readable at
+// the window's first size, at a wider one, and at 200 %.
+void expectEveryViewReadable(const std::string &a, const std::string &b, const std::string &c)
+{
+    const Plan plan = Planned(a, b, c);
+    ASSERT_TRUE(plan.x.to > plan.x.from) << a << "; " << b << "; " << c;
+    const View first { plan.x, plan.y };
+    struct Size
+    {
+        double width, height, scale;
+    };
+    for (const Size size : { Size { 278, 431, 1 }, Size { 480, 360, 1 }, Size { 556, 862, 2 } }) {
+        const auto check = [&](const View &view, const char *what, int step) {
+            const Scene scene = Draw(plan, view.x, view.y, size.width, size.height, ",", size.scale);
+            expectReadable(plan, view, scene,
+                           described(a, b, c, what, step) + " at " + std::to_string(int(size.width)), step == 0);
+        };
+        check(first, "first view", 0);
+        for (const ViewKey key : { ViewKey::kZoomIn, ViewKey::kZoomOut, ViewKey::kPanLeft, ViewKey::kPanRight,
+                                   ViewKey::kPanUp, ViewKey::kPanDown }) {
+            View view = first;
+            for (int step = 1; step <= 10; ++step) {
+                view = Moved(view, first, key).view;
+                check(view, key == ViewKey::kZoomIn ? "zoomed in" : key == ViewKey::kZoomOut ? "zoomed out" : "panned",
+                      step);
+            }
+        }
+    }
+}
+
+} // namespace
+
+// Labels that never collide nor run off, ticks that are always read, and
+// the x axis only where y = 0 is: the cases the picture went wrong on, and
+// a few hundred random ones.
+TEST(Graph, EveryViewIsReadable)
+{
+    const char *cases[][3] = {
+        { "1", "-3", "2" },         { "1", "0", "1" },        { "1", "-1000000", "1" },  { "1e-20", "1", "1" },
+        { "1e-300", "1", "1e300" }, { "1", "1e300", "1" },    { "2", "0", "-8" },        { "1", "1", "0" },
+        { "1", "0,2", "0,01" },     { "-2", "1", "-3" },      { "1000", "0", "-1" },     { "0,001", "0", "-1" },
+        { "2e7", "-3e8", "1e9" },   { "-1", "3", "-2" },      { "1", "-5", "0" },        { "0", "2", "4" },
+        { "0", "0", "5" },          { "0", "0", "0" },        { "1", "0", "0" },         { "0,25", "1", "1" },
+        { "1e-4900", "0", "-1e4900" },
+    };
+    for (const auto &c : cases)
+        expectEveryViewReadable(c[0], c[1], c[2]);
+}
+
+TEST(Graph, RandomViewsAreReadable)
+{
+    std::mt19937 random(20270102);
+    const auto coefficient = [&random](bool mayBeZero) {
+        std::uniform_int_distribution<int> kind(0, 9), digits(1, 999), sign(0, 1), power(-30, 30);
+        const int k = kind(random);
+        if (mayBeZero && k == 0)
+            return std::string("0");
+        std::string text = (sign(random) ? "-" : "") + std::to_string(digits(random));
+        if (k >= 7)
+            text.insert(text.size() - 1, ","); // 12,5
+        if (k == 9 || k == 8)
+            text += "e" + std::to_string(power(random));
+        return text;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const std::string a = coefficient(i % 10 == 0), b = coefficient(true), c = coefficient(true);
+        const Plan plan = Planned(a, b, c);
+        const View first { plan.x, plan.y };
+        const Scene scene = Draw(plan, first.x, first.y, 480, 360, ",");
+        expectReadable(plan, first, scene, described(a, b, c, "first view", 0), true);
+        View view = first;
+        for (const ViewKey key : { ViewKey::kZoomIn, ViewKey::kZoomOut }) {
+            for (int step = 1; step <= 10; ++step) {
+                view = Moved(view, first, key).view;
+                expectReadable(plan, view, Draw(plan, view.x, view.y, 480, 360, ","),
+                               described(a, b, c, "zoomed", step), false);
+            }
+        }
+        view = Moved(Moved(first, first, ViewKey::kPanUp).view, first, ViewKey::kPanLeft).view;
+        expectReadable(plan, view, Draw(plan, view.x, view.y, 480, 360, ","), described(a, b, c, "panned", 1), false);
+    }
+}
+
+// Long coordinates are labelled with a power of ten.
+TEST(Graph, LongCoordinatesWithAPowerOfTen)
+{
+    struct Case
+    {
+        const char *a, *b, *c;
+        const char *label;
+    };
+    const Case cases[] = {
+        { "1", "-1000000", "1", "(5·10⁵; −2,5·10¹¹)" },
+        { "1", "-3", "2", "(1,5; −0,25)" },
+        { "1", "0,2", "0,01", "(−0,1; 0)" },
+    };
+    for (const Case &c : cases) {
+        const Plan plan = Planned(c.a, c.b, c.c);
+        const Scene scene = Draw(plan, plan.x, plan.y, 480, 360, ",");
+        EXPECT_TRUE(saysText(scene, c.label)) << c.a << "; " << c.b << "; " << c.c;
     }
 }

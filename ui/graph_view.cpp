@@ -98,6 +98,10 @@ void PaintScene(QPainter &painter, const graph::Scene &scene, const graph::Palet
         const double x = t.anchor == graph::Anchor::kStart ? t.at.x
                 : t.anchor == graph::Anchor::kMiddle     ? t.at.x - width / 2
                                                            : t.at.x - width;
+        if (!t.background.Empty())
+            painter.fillRect(QRectF(QPointF(t.background.left, t.background.top),
+                                    QPointF(t.background.right, t.background.bottom)),
+                             colour(palette.background));
         painter.setPen(colour(graph::InkColour(palette, t.ink)));
         painter.drawText(QPointF(x, t.at.y), text);
     }
@@ -252,8 +256,15 @@ void TGraphView::keyPressEvent(QKeyEvent *event)
     }
     if (m_plan.description.empty() || (!key && !trace(event)))
         QWidget::keyPressEvent(event);
-    else if (key)
-        show(graph::Moved(m_view, { m_plan.x, m_plan.y }, *key));
+    else if (key) {
+        std::optional<graph::Point> about;
+        if (m_trace)
+            about = m_trace->at;
+        const graph::ViewMove move = graph::Moved(m_view, { m_plan.x, m_plan.y }, *key, about);
+        show(move.view);
+        if (!move.said.empty())
+            Announce(m_announcer, QString::fromUtf8(move.said.data(), qsizetype(move.said.size())));
+    }
 }
 
 bool TGraphView::listeningKey(QKeyEvent *event)
@@ -359,7 +370,8 @@ bool TGraphView::trace(QKeyEvent *event)
     std::optional<graph::Point> from;
     if (m_trace)
         from = m_trace->at;
-    m_trace = graph::Trace(m_plan, CurrentScene(), from, *key, solver::DecimalSeparator());
+    m_trace = graph::Trace(m_plan, m_view, from, *key, solver::DecimalSeparator());
+    m_view = m_trace->view;
     update();
     Announce(m_announcer, QString::fromStdString(lesson::graph_keys::MoveSaid(from, *m_trace)));
     // Its coordinates are what matters: a missing sound is only shown.

@@ -167,6 +167,13 @@ void PaintScene(HDC dc, const graph::Scene &scene, const graph::Palette &palette
         const UINT align = t.anchor == graph::Anchor::kStart ? TA_LEFT : t.anchor == graph::Anchor::kMiddle ? TA_CENTER : TA_RIGHT;
         SetTextAlign(dc, TA_BASELINE | align);
         SetTextColor(dc, colour(graph::InkColour(palette, t.ink)));
+        if (!t.background.Empty()) {
+            const RECT box { static_cast<LONG>(std::floor(t.background.left)), static_cast<LONG>(std::floor(t.background.top)),
+                             static_cast<LONG>(std::ceil(t.background.right)), static_cast<LONG>(std::ceil(t.background.bottom)) };
+            HBRUSH fill = CreateSolidBrush(colour(palette.background));
+            FillRect(dc, &box, fill);
+            DeleteObject(fill);
+        }
         const std::wstring text = win32::Wide(t.text);
         const POINT p = at(t.at);
         TextOutW(dc, p.x, p.y, text.c_str(), static_cast<int>(text.size()));
@@ -417,7 +424,13 @@ bool TGraphView::keyDown(WPARAM key)
     }
     if (!move)
         return trace(key);
-    show(graph::Moved(m_view, { m_plan.x, m_plan.y }, *move));
+    std::optional<graph::Point> about;
+    if (m_trace)
+        about = m_trace->at;
+    const graph::ViewMove moved = graph::Moved(m_view, { m_plan.x, m_plan.y }, *move, about);
+    show(moved.view);
+    if (!moved.said.empty())
+        announce(std::string(moved.said));
     return true;
 }
 
@@ -438,7 +451,8 @@ bool TGraphView::trace(WPARAM key)
     std::optional<graph::Point> from;
     if (m_trace)
         from = m_trace->at;
-    m_trace = graph::Trace(m_plan, CurrentScene(), from, *traceKey, solver::DecimalSeparator());
+    m_trace = graph::Trace(m_plan, m_view, from, *traceKey, solver::DecimalSeparator());
+    m_view = m_trace->view;
     InvalidateRect(m_window, nullptr, FALSE);
     announce(m_trace->spoken);
     // Its coordinates are what matters: a missing sound is only shown.
