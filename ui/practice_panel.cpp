@@ -122,7 +122,9 @@ void TPracticePanel::createControls()
     bold.setBold(true);
     bold.setPixelSize(font().pixelSize() > 0 ? font().pixelSize() + 2 : bold.pixelSize());
     HeadEquation->setFont(bold);
-    HeadEquation->setWordWrap(true);
+    // Not wrapped: a label that wraps has its height depend on its width,
+    // and a scroll area then shows its bars where the form would fit.
+    HeadEquation->setWordWrap(false);
     HeadEquation->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     Level = new QComboBox(this);
@@ -138,9 +140,14 @@ void TPracticePanel::createControls()
     D1Field = answerField(form::kD1Label, this);
     D1Field->setObjectName("D1Field");
     D1Field->setAccessibleDescription(text(form::kD1Optional));
-    D1Note = new QLabel(text(form::kD1Optional), this);
+    D1Field->setPlaceholderText(text(form::kD1Optional));
     Count = new QComboBox(this);
     Count->setObjectName("CountChoice");
+    // The lists as narrow as a few letters: the form fits a narrow window.
+    for (QComboBox *list : { Level, Count }) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(6);
+    }
     X1Field = answerField(form::kX1Label, this);
     X1Field->setObjectName("X1Field");
     X2Field = answerField(form::kX2Label, this);
@@ -180,12 +187,10 @@ void TPracticePanel::layOutControls()
 
     auto *answers = new QGridLayout;
     answers->setColumnStretch(1, 1);
-    const auto row = [answers, this](int at, QWidget *label, QWidget *field, QLabel *mark, QWidget *note = nullptr) {
+    const auto row = [answers](int at, QWidget *label, QWidget *field, QLabel *mark) {
         answers->addWidget(label, at, 0);
         answers->addWidget(field, at, 1);
         answers->addWidget(mark, at, 2);
-        if (note)
-            answers->addWidget(note, at, 3);
     };
     auto *dLabel = new QLabel(text(form::kDLabel), this);
     dLabel->setBuddy(DField);
@@ -195,7 +200,7 @@ void TPracticePanel::layOutControls()
     x2Label->setBuddy(X2Field);
     D1Label->setBuddy(D1Field);
     row(0, dLabel, DField, DMark);
-    row(1, D1Label, D1Field, D1Mark, D1Note);
+    row(1, D1Label, D1Field, D1Mark);
     row(2, countLabel, Count, CountMark);
     row(3, x1Label, X1Field, X1Mark);
     row(4, x2Label, X2Field, X2Mark);
@@ -206,6 +211,8 @@ void TPracticePanel::layOutControls()
     buttons->addWidget(MainWindowButton);
 
     auto *all = new QVBoxLayout(this);
+    // Never squeezed below what its rows need: the window scrolls it.
+    all->setSizeConstraint(QLayout::SetMinimumSize);
     all->setContentsMargins(0, 0, 0, 0);
     all->setSpacing(4);
     all->addWidget(HeadKind);
@@ -213,6 +220,7 @@ void TPracticePanel::layOutControls()
     all->addLayout(head);
     all->addLayout(answers);
     all->addLayout(buttons);
+    Checks->setMinimumHeight(4 * QFontMetrics(Checks->font()).lineSpacing());
     all->addWidget(Checks, 1);
 }
 
@@ -287,7 +295,6 @@ void TPracticePanel::take(const practice::Equation &equation, bool fromMainWindo
     const bool evenB = denominator(equation.b) == 1 && numerator(equation.b) % 2 == 0 && equation.a != 0;
     D1Label->setVisible(evenB);
     D1Field->setVisible(evenB);
-    D1Note->setVisible(evenB);
     D1Mark->setVisible(evenB);
     fillCountChoices();
     clearAnswers();

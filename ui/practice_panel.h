@@ -54,8 +54,7 @@ public:
     QPushButton *NewButton;
     QLineEdit *DField;
     QLabel *D1Label;
-    QLineEdit *D1Field;
-    QLabel *D1Note;
+    QLineEdit *D1Field; // "необязательно" until typed in
     QComboBox *Count;
     QLineEdit *X1Field;
     QLineEdit *X2Field;

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -195,7 +196,7 @@ void TSolutionWindow::togglePractice()
         createPractice();
     m_practising = !m_practising;
     Steps->setVisible(!m_practising);
-    m_practice->setVisible(m_practising);
+    m_practiceArea->setVisible(m_practising);
     PracticeButton->setText(QString::fromUtf8(m_practising ? practice_form::kSolutionButton
                                                            : practice_form::kPracticeButton));
     layOut();
@@ -210,9 +211,16 @@ void TSolutionWindow::togglePractice()
 
 void TSolutionWindow::createPractice()
 {
-    m_practice = new TPracticePanel(this);
+    // In a window made small the form scrolls, as the steps do.
+    m_practiceArea = new QScrollArea(this);
+    m_practiceArea->setObjectName("PracticeArea");
+    m_practiceArea->setFrameShape(QFrame::NoFrame);
+    m_practiceArea->setFocusPolicy(Qt::NoFocus);
+    m_practiceArea->setWidgetResizable(true);
+    m_practiceArea->hide();
+    m_practice = new TPracticePanel(m_practiceArea);
     m_practice->setFont(Steps->font());
-    m_practice->hide();
+    m_practiceArea->setWidget(m_practice);
     m_graphHidden = new QLabel(QString::fromUtf8(practice_form::kGraphAfterCheck), this);
     m_graphHidden->setObjectName("GraphHidden");
     m_graphHidden->setAlignment(Qt::AlignCenter);
@@ -335,8 +343,8 @@ void TSolutionWindow::layOut()
     const practice_form::StepsSide side = practice_form::SplitSteps(layout.steps);
     Steps->setGeometry(toQt(side.steps));
     PracticeButton->setGeometry(toQt(side.toggle));
-    if (m_practice)
-        m_practice->setGeometry(toQt(side.steps));
+    if (m_practiceArea)
+        m_practiceArea->setGeometry(toQt(side.steps));
     Graph->setGeometry(toQt(layout.graph));
     if (m_graphHidden)
         m_graphHidden->setGeometry(toQt(layout.graph));

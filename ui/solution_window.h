@@ -17,6 +17,7 @@
 
 #include <vector>
 
+class QScrollArea;
 class TPracticePanel;
 
 // The steps of «Решение и график»: a read-only text whose caret moves, one
@@ -101,6 +102,7 @@ private:
 
     bool m_placed = false;
     lesson::LastSolution *m_solution = nullptr;
+    QScrollArea *m_practiceArea = nullptr;
     TPracticePanel *m_practice = nullptr;
     QLabel *m_graphHidden = nullptr; // in the graph's place until the answers are checked
     bool m_practising = false;

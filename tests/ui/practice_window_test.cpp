@@ -16,6 +16,8 @@
 
 #include "forms/access_keys.h"
 #include "forms/practice_form.h"
+#include "forms/solution_window.h"
+#include "lesson/graph.h"
 #include "lesson/practice.h"
 
 #include "solver/decimal_separator.h"
@@ -23,7 +25,10 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -119,6 +124,8 @@ private Q_SLOTS:
     void tabGoesThroughTheFormInOrder();
     void newEquationLeavesTheMainWindowUntilAsked();
     void accessKeysSharedWithNothingInTheWindow();
+    void aSmallWindowScrollsTheForm();
+    void checkAnswersAtOnce();
     void escClosesTheWindowFromTheForm();
 
 private:
@@ -188,6 +195,8 @@ void PracticeWindowTest::aWrongDNamesTheSlipAndTheRootsAreRightInEitherOrder()
     QVERIFY(!window->Graph->isVisible());
     QVERIFY(!window->ListenButton->isEnabled());
     QVERIFY(!panel->D1Field->isVisible()); // b = −3 is odd
+    QCOMPARE(panel->Announcer()->accessibleDescription(),
+             caption(form::kSolveSpoken) + " x в квадрате минус 3x плюс 2 равно 0");
 
     // (−3)² taken as −9: D = −9 − 8 = −17.
     typeKeys("-17");
@@ -328,10 +337,19 @@ void PracticeWindowTest::newEquationLeavesTheMainWindowUntilAsked()
     QCOMPARE(form->Edit3->text(), "2");
 
     // The check answers for the new equation, and its graph is its own.
-    const QStringList coefficients = panel->CoefficientTexts();
     QTest::keyClick(panel->DField, Qt::Key_Return);
     QVERIFY(window->Graph->isVisible());
-    QVERIFY(window->Graph->accessibleDescription() != QString());
+    const std::string own = lesson::graph::PlanOf(panel->OwnSolution().GraphFacts()).spokenDescription;
+    QVERIFY(!own.empty());
+    QCOMPARE(window->Graph->accessibleDescription(), QString::fromStdString(own));
+
+    // Enter on «Новое уравнение» presses it, as Alt+Н does.
+    const QString drawn = panel->HeadEquation->text();
+    panel->NewButton->setFocus();
+    QTest::keyClick(panel->NewButton, Qt::Key_Return);
+    QVERIFY(panel->HeadEquation->text() != drawn);
+    QCOMPARE(QApplication::focusWidget(), panel->DField);
+    const QStringList coefficients = panel->CoefficientTexts();
 
     // Asked, the coefficients go into the main window as typed, computed
     // only by the student's own Enter there.
@@ -385,6 +403,62 @@ void PracticeWindowTest::accessKeysSharedWithNothingInTheWindow()
     QVERIFY(!window->IsPractising());
     pressAccessKey(u'о');
     QVERIFY(window->IsPractising());
+}
+
+// Made as small as it goes, the window scrolls the form to the control
+// Tab reaches.
+void PracticeWindowTest::aSmallWindowScrollsTheForm()
+{
+    compute(form.get(), "1", "-4", "3");
+    TSolutionWindow *window = openPractice();
+    QVERIFY(window);
+    TPracticePanel *panel = window->Practice();
+    auto *area = window->findChild<QScrollArea *>("PracticeArea");
+    QVERIFY(area);
+    // At its first size the whole form shows, D₁ included, without bars.
+    QCOMPARE(window->size(), QSize(640, 480));
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    window->resize(forms::solution_window::kSmallestClientSize.width,
+                   forms::solution_window::kSmallestClientSize.height);
+    QTRY_COMPARE(window->height(), forms::solution_window::kSmallestClientSize.height);
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    panel->X2Field->setFocus();
+    for (QWidget *next : { static_cast<QWidget *>(panel->CheckButton), static_cast<QWidget *>(panel->Checks) }) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        const QRect shown(next->mapTo(area->viewport(), QPoint(0, 0)), QSize(1, 1));
+        QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(next->objectName()));
+    }
+    QVERIFY(window->PracticeButton->geometry().bottom() < window->ListenButton->geometry().top());
+}
+
+// The check answers at once: for coefficients with many digits too.
+void PracticeWindowTest::checkAnswersAtOnce()
+{
+    compute(form.get(), "1,0000000001", "-3,123456789012345", "2,5");
+    TSolutionWindow *window = openPractice();
+    QVERIFY(window);
+    TPracticePanel *panel = window->Practice();
+    typeKeys("-17,5");
+    QTest::keyClick(panel->DField, Qt::Key_Tab);
+    QTest::keyClick(panel->Count, Qt::Key_Down);
+    QTest::keyClick(panel->Count, Qt::Key_Down);
+    QTest::keyClick(panel->Count, Qt::Key_Down);
+    QTest::keyClick(panel->Count, Qt::Key_Tab);
+    typeKeys("1,5");
+    QTest::keyClick(panel->X1Field, Qt::Key_Tab);
+    typeKeys("(3+sqrt5)/2");
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(panel->X2Field, Qt::Key_Return);
+    const qint64 took = clock.elapsed();
+    qInfo("«Проверить» took %lld ms", took);
+    QCOMPARE(panel->DMark->text(), "✗");
+    QCOMPARE(panel->X2Mark->text(), "✗");
+#ifdef NDEBUG
+    QVERIFY2(took < 50, qPrintable(QString::number(took)));
+#endif
 }
 
 void PracticeWindowTest::escClosesTheWindowFromTheForm()
