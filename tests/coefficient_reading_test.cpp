@@ -16,7 +16,6 @@
 #include <gmp.h>
 #include <mpfr.h>
 
-#include <cfloat>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -188,9 +187,12 @@ protected:
         CommaSeparator::SetUp();
         m_emin = mpfr_get_emin();
         m_emax = mpfr_get_emax();
-        mpfr_set_emin(LDBL_MIN_EXP - LDBL_MANT_DIG + 1);
-        mpfr_set_emax(LDBL_MAX_EXP);
-        mpfr_inits2(LDBL_MANT_DIG, m_reference, m_parsed, nullptr);
+        // The extended format, whatever this CPU's long double is: MPFR
+        // writes values as 0.1b… · 2^e, the smallest subnormal is 2^−16445
+        // and the largest value is below 2^16384.
+        mpfr_set_emin(-16444);
+        mpfr_set_emax(16384);
+        mpfr_inits2(64, m_reference, m_parsed, nullptr);
     }
     void TearDown() override
     {
