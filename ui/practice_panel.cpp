@@ -51,6 +51,16 @@ QString spokenName(const char *label)
     return text(lesson::Spoken(name));
 }
 
+// A list's name for screen readers is its label's, without the access key's
+// mark and the colon: Qt would name it by the item chosen.
+QString listName(const char *label)
+{
+    QString name = text(label).remove(u'&');
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name;
+}
+
 QLineEdit *answerField(const char *label, QWidget *parent)
 {
     auto *field = new QLineEdit(parent);
@@ -143,6 +153,8 @@ void TPracticePanel::createControls()
     D1Field->setPlaceholderText(text(form::kD1Optional));
     Count = new QComboBox(this);
     Count->setObjectName("CountChoice");
+    Level->setAccessibleName(listName(form::kLevelLabel));
+    Count->setAccessibleName(listName(form::kCountLabel));
     // The lists as narrow as a few letters: the form fits a narrow window.
     for (QComboBox *list : { Level, Count }) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

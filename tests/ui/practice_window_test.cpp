@@ -124,6 +124,7 @@ private Q_SLOTS:
     void tabGoesThroughTheFormInOrder();
     void newEquationLeavesTheMainWindowUntilAsked();
     void accessKeysSharedWithNothingInTheWindow();
+    void screenReadersReadTheFormInWords();
     void aSmallWindowScrollsTheForm();
     void checkAnswersAtOnce();
     void escClosesTheWindowFromTheForm();
@@ -319,7 +320,8 @@ void PracticeWindowTest::newEquationLeavesTheMainWindowUntilAsked()
     QVERIFY(window);
     TPracticePanel *panel = window->Practice();
     QVERIFY(!panel->MainWindowButton->isEnabled());
-    const QString shown = form->Edit4->text();
+    // The steps follow every computation: unchanged, nothing was computed.
+    const QString steps = window->Steps->toPlainText();
 
     pressAccessKey(u'у'); // «Уровень»
     QCOMPARE(QApplication::focusWidget(), panel->Level);
@@ -358,13 +360,16 @@ void PracticeWindowTest::newEquationLeavesTheMainWindowUntilAsked()
     QCOMPARE(form->Edit1->text(), coefficients[0]);
     QCOMPARE(form->Edit2->text(), coefficients[1]);
     QCOMPARE(form->Edit3->text(), coefficients[2]);
-    QCOMPARE(form->Edit4->text(), shown);
+    QCOMPARE(window->Steps->toPlainText(), steps);
     QTRY_VERIFY(form->isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), form->Edit3);
     // Computed there, it is the form's equation still, answers kept.
     panel->X1Field->setText("7");
     QTest::keyClick(form->Edit3, Qt::Key_Return);
-    QVERIFY(form->Edit4->text() != shown);
+    QVERIFY(window->Steps->toPlainText() != steps);
+    QVERIFY2(window->Steps->toPlainText().contains(panel->HeadEquation->text().replace(u' ', QChar(0xA0)))
+                     || window->Steps->toPlainText().replace(QChar(0xA0), u' ').contains(panel->HeadEquation->text()),
+             qPrintable(panel->HeadEquation->text()));
     QCOMPARE(panel->HeadKind->text(), caption(form::kFromMainWindow));
     QCOMPARE(panel->X1Field->text(), "7");
     QVERIFY(!panel->MainWindowButton->isEnabled());
@@ -403,6 +408,48 @@ void PracticeWindowTest::accessKeysSharedWithNothingInTheWindow()
     QVERIFY(!window->IsPractising());
     pressAccessKey(u'о');
     QVERIFY(window->IsPractising());
+}
+
+// Each field named in words, the checks a read-only text whose lines are
+// the core's spoken ones.
+void PracticeWindowTest::screenReadersReadTheFormInWords()
+{
+    compute(form.get(), "1", "-4", "3");
+    TSolutionWindow *window = openPractice();
+    QVERIFY(window);
+    TPracticePanel *panel = window->Practice();
+    const auto name = [](QWidget *widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(panel->DField), "D");
+    QCOMPARE(name(panel->D1Field), "D первое");
+    QCOMPARE(name(panel->X1Field), "x первое");
+    QCOMPARE(name(panel->X2Field), "x второе");
+    // A list is named by its label, through the relation Orca reads (Qt
+    // gives its name as the item chosen).
+    for (QWidget *list : { static_cast<QWidget *>(panel->Count), static_cast<QWidget *>(panel->Level) }) {
+        QStringList labels;
+        for (const auto &[other, relation] : QAccessible::queryAccessibleInterface(list)->relations())
+            if (relation & (QAccessible::Label | QAccessible::Labelled))
+                labels << other->text(QAccessible::Name);
+        QCOMPARE(labels, QStringList { caption(list == panel->Count ? form::kCountLabel : form::kLevelLabel).remove(u'&') });
+    }
+    QCOMPARE(name(panel->Checks), caption(form::kChecksName));
+    QAccessibleInterface *checks = QAccessible::queryAccessibleInterface(panel->Checks);
+    QVERIFY(checks->state().readOnly);
+    QVERIFY(!checks->editableTextInterface());
+
+    typeKeys("4");
+    QTest::keyClick(panel->DField, Qt::Key_Return);
+    const std::vector<practice::Checked> expected
+            = practice::Check({ 1, -4, 3 }, { .d = "4" }, solver::DecimalSeparator());
+    QStringList spoken;
+    for (const practice::Checked &checked : expected)
+        spoken << QString::fromStdString(checked.spoken);
+    QAccessibleTextInterface *text = checks->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), spoken.join(u'\n'));
+    QVERIFY2(spoken.front().startsWith(caption("Верно")), qPrintable(spoken.front()));
 }
 
 // Made as small as it goes, the window scrolls the form to the control
