@@ -10,6 +10,7 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <richedit.h>
 #include <knownfolders.h>
 #include <shlobj.h>
 
@@ -58,8 +59,17 @@ LRESULT CALLBACK stepsKeys(HWND field, UINT message, WPARAM wParam, LPARAM lPara
 {
     if (message == WM_GETDLGCODE)
         return DefSubclassProc(field, message, wParam, lParam)
-                & ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_HASSETSEL);
+                & ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB | DLGC_HASSETSEL);
     return DefSubclassProc(field, message, wParam, lParam);
+}
+
+// The steps in a rich edit control, whose headings can be bold as on
+// Linux (an edit control has one font for all of its text); a plain edit
+// control where the rich edit's library is missing.
+const wchar_t *stepsClass()
+{
+    static const bool rich = LoadLibraryW(L"Msftedit.dll") != nullptr;
+    return rich ? MSFTEDIT_CLASS : L"EDIT";
 }
 
 HFONT stepsFont()
@@ -102,8 +112,10 @@ void TSolutionWindow::createControls()
     // not: the steps' name, which the window shows as their first line.
     CreateWindowExW(0, L"STATIC", win32::Wide(window::kStepsName).c_str(), WS_CHILD | SS_LEFT | SS_NOPREFIX,
                     0, 0, 0, 0, m_window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    Steps = child(L"EDIT", "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
+    Steps = child(stepsClass(), "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
                   idSteps, stepsFont(), WS_EX_CLIENTEDGE);
+    // A read-only rich edit keeps the window colour; the text its default.
+    SendMessageW(Steps, EM_SETBKGNDCOLOR, TRUE, 0);
     m_graph.Create(m_window, idGraph, idTraceAnnouncer);
     SoundMessage = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, m_window,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(idSoundMessage)),
@@ -192,9 +204,34 @@ void TSolutionWindow::ShowSolution(lesson::LastSolution &solution)
     for (const lesson::Line &line : solution.Lines())
         text += line.text + "\r\n";
     m_text = win32::Wide(text);
+    // Where the titles stand in the control's text, whose lines end in one
+    // character (a rich edit's paragraphs end in CR alone).
+    m_titles.clear();
+    LONG at = 0;
+    for (const lesson::Line &line : solution.Lines()) {
+        const auto length = static_cast<LONG>(win32::Wide(line.text).size());
+        if (line.title)
+            m_titles.push_back({ at, at + length });
+        at += length + 1;
+    }
     if (Steps)
-        SetWindowTextW(Steps, m_text.c_str());
+        showSteps();
     m_graph.SetPlan(lesson::graph::PlanOf(solution.GraphFacts()));
+}
+
+// The steps' text, each section's title bold, the caret at the start.
+void TSolutionWindow::showSteps()
+{
+    SetWindowTextW(Steps, m_text.c_str());
+    CHARFORMAT2W bold {};
+    bold.cbSize = sizeof bold;
+    bold.dwMask = CFM_BOLD;
+    bold.dwEffects = CFE_BOLD;
+    for (const CHARRANGE &title : m_titles) {
+        SendMessageW(Steps, EM_SETSEL, static_cast<WPARAM>(title.cpMin), title.cpMax);
+        SendMessageW(Steps, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&bold));
+    }
+    SendMessageW(Steps, EM_SETSEL, 0, 0);
 }
 
 void TSolutionWindow::CopySolution()
@@ -295,7 +332,7 @@ LRESULT TSolutionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_CREATE:
         createControls();
         if (!m_text.empty())
-            SetWindowTextW(Steps, m_text.c_str());
+            showSteps();
         return 0;
     case kActivate:
         SetActiveWindow(m_window);

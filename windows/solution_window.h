@@ -7,6 +7,8 @@
 #include "windows/graph_view.h"
 #include "windows/win32.h"
 
+#include <richedit.h>
+
 #include "lesson/lesson.h"
 
 #include <string>
@@ -69,6 +71,7 @@ private:
     void layOut();
     void showSoundMessage(const std::string &message);
     void giveFocusBack();
+    void showSteps();
     void placeBesideOwner();
 
     HWND m_window = nullptr;
@@ -76,6 +79,7 @@ private:
     HWND SoundMessage = nullptr; // «Звук недоступен: …», shown only then
     HWND m_focusBeforeDeactivation = nullptr;
     std::wstring m_text; // the steps, lines ending in CR LF
+    std::vector<CHARRANGE> m_titles; // in the control's text
     std::wstring m_lastFolder; // saved into last, for as long as the program runs
     TGraphView m_graph;
 };

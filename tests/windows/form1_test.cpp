@@ -13,6 +13,7 @@
 #include "cli/command_line.h"
 
 #include <psapi.h>
+#include <richedit.h>
 #include <shlobj.h>
 
 #include "solver/decimal_separator.h"
@@ -191,6 +192,31 @@ TEST_F(Form1Test, SolutionWindowButtonsByTheirAccessKeys)
     EXPECT_TRUE(altKey(L'З'));
     pumpWhile([] { return true; }, 100);
     EXPECT_FALSE(IsWindowVisible(window.Handle()));
+}
+
+// The sections' titles bold in the steps, as on Linux; the other lines not.
+TEST_F(Form1Test, StepsTitlesBold)
+{
+    graphOfTheClassExample();
+    HWND steps = GetDlgItem(m_form.SolutionWindow().Handle(), idSteps);
+    const std::wstring text = win32::Wide(win32::WindowText(steps));
+    const auto boldAt = [steps, &text](const std::wstring &line) {
+        // The control's own positions: its lines end in one character.
+        std::wstring own = text;
+        for (std::size_t at; (at = own.find(L"\r\n")) != std::wstring::npos;)
+            own.erase(at, 1);
+        const std::size_t at = own.find(line + L"\n");
+        EXPECT_NE(at, std::wstring::npos) << win32::Utf8(line);
+        SendMessageW(steps, EM_SETSEL, at, static_cast<LPARAM>(at + line.size()));
+        CHARFORMAT2W format {};
+        format.cbSize = sizeof format;
+        SendMessageW(steps, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+        SendMessageW(steps, EM_SETSEL, 0, 0);
+        return (format.dwMask & CFM_BOLD) && (format.dwEffects & CFE_BOLD);
+    };
+    EXPECT_TRUE(boldAt(L"Решение"));
+    EXPECT_TRUE(boldAt(L"Как считает программа"));
+    EXPECT_FALSE(boldAt(L"x² − 3x + 2 = 0"));
 }
 
 // Before any computation the graph says so in its middle, as on Linux.
