@@ -4,6 +4,7 @@
 
 #include "lesson/graph.h"
 
+#include "lesson/properties.h"
 #include "lesson/spoken.h"
 
 #include <algorithm>
@@ -191,12 +192,19 @@ std::string crossingsOfTheXAxis(const Facts &facts)
     }
 }
 
+// The function's properties, as «Решение» writes them.
+std::string describedProperties(const Facts &facts)
+{
+    const Properties properties = PropertiesOf(facts);
+    return "Функция " + properties.monotony + "; " + properties.extremum + ". Знаки функции: " + properties.signs;
+}
+
 std::string describedParabola(const Facts &facts)
 {
     const std::string yAxis = facts.roots.size() == 2 ? ", ось y в точке " : ", пересекает ось y в точке ";
     return "Парабола y = " + facts.leftSide + ", ветви направлены " + (facts.a > 0 ? "вверх" : "вниз")
             + ", вершина (" + facts.x0->text + "; " + facts.y0->text + "), " + crossingsOfTheXAxis(facts) + yAxis
-            + facts.cText;
+            + facts.cText + ". " + describedProperties(facts);
 }
 
 std::string describedLine(const Facts &facts)
@@ -871,6 +879,11 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
 
     layout.Release();
 
+    for (const Point &p : Polyline(plan.curve, x, y, plotWidth, plotHeight, 0.25 * scale))
+        scene.curve.push_back(map.At(p));
+    for (std::size_t i = 1; i < scene.curve.size(); ++i)
+        lines.push_back({ scene.curve[i - 1], scene.curve[i] });
+
     // The ticks' steps, with what is already placed: the densest readable,
     // counting only the labels that find room.
     // Where the axes cross, one «0» before the y axis stands for both.
@@ -896,16 +909,35 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
             widest = std::max(widest, TextWidth(xTexts(t, step), font));
         return widest + 2 * u;
     };
+    // Of the labels that find room, those over the curve are left out while
+    // three others remain, so that the curve shows no gap where it can.
+    const auto putLabels = [&](std::vector<Text> labels) {
+        std::erase_if(labels, [&](const Text &t) { return !layout.Free(t.background, layout.Picture()); });
+        const auto overCurve = [&](const Text &t) {
+            for (std::size_t i = 1; i < scene.curve.size(); ++i)
+                if (crosses(scene.curve[i - 1], scene.curve[i], t.background))
+                    return true;
+            return false;
+        };
+        const auto clear = std::count_if(labels.begin(), labels.end(), [&](const Text &t) { return !overCurve(t); });
+        for (const Text &t : labels)
+            if (clear < 3 || !overCurve(t))
+                layout.PutIfFree(t, layout.Picture());
+    };
     const double xStep = gridStep(x, plotWidth, 70 * u, xExtent, labelled(x, false, xLabel));
     const std::vector<double> xTicks = TickPositions(x.from, x.to, xStep);
+    std::vector<Text> xLabels;
     for (double t : xTicks)
-        layout.PutIfFree(xLabel(t, xStep), layout.Picture());
+        xLabels.push_back(xLabel(t, xStep));
+    putLabels(std::move(xLabels));
     const double yStep = gridStep(y, plotHeight, 45 * u, [&](double) { return lineHeight; },
                                   labelled(y, xAxisShown, yLabel));
     const std::vector<double> yTicks = TickPositions(y.from, y.to, yStep);
+    std::vector<Text> yLabels;
     for (double t : yTicks)
         if (t != 0 || !xAxisShown)
-            layout.PutIfFree(yLabel(t, yStep), layout.Picture());
+            yLabels.push_back(yLabel(t, yStep));
+    putLabels(std::move(yLabels));
     scene.xStep = xStep;
     scene.yStep = yStep;
     for (double t : xTicks)
@@ -914,10 +946,6 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
         scene.strokes.push_back({ { scene.plotLeft, map.Y(t) }, { scene.plotRight, map.Y(t) }, Ink::kGrid });
     scene.strokes.insert(scene.strokes.end(), axes.begin(), axes.end());
 
-    for (const Point &p : Polyline(plan.curve, x, y, plotWidth, plotHeight, 0.25 * scale))
-        scene.curve.push_back(map.At(p));
-    for (std::size_t i = 1; i < scene.curve.size(); ++i)
-        lines.push_back({ scene.curve[i - 1], scene.curve[i] });
 
     // Each mark's label at the first free place around its dot, clear of the
     // axes and the curve where it can be: the vertex of a parabola opening

@@ -544,6 +544,23 @@ void SolutionWindowTest::graphDrawnThroughItsMarks()
         return false;
     };
     QCOMPARE(scene.dots.size(), std::size_t(4)); // the two roots, the vertex, (0; 2)
+    // Every text within the box the scene estimated for it, in the font it
+    // is painted in: the view itself, and one moved away from both axes,
+    // whose edges carry the notes in words.
+    {
+        QFont font = window->Graph->font();
+        font.setPixelSize(int(scene.FontPixels()));
+        const QFontMetricsF metrics(font);
+        const lesson::graph::View view = window->Graph->View();
+        const lesson::graph::View away = lesson::graph::Panned(lesson::graph::Panned(view, 3, 0), 0, 3);
+        const lesson::graph::Scene moved = lesson::graph::Draw(window->Graph->Plan(), away.x, away.y, scene.width,
+                                                               scene.height, ",");
+        for (const lesson::graph::Scene *each : { &scene, &moved })
+            for (const lesson::graph::Text &t : each->texts) {
+                const double room = t.background.right - t.background.left - 4 * each->scale;
+                QVERIFY2(metrics.horizontalAdvance(QString::fromStdString(t.text)) <= room, t.text.c_str());
+            }
+    }
     for (const auto &dot : scene.dots)
         QVERIFY2(near(dot, QColor(QString::fromStdString(colours.mark)), 30), "a mark not painted");
     int onCurve = 0;
