@@ -223,19 +223,25 @@ TEST(Graph, PlannedFromTheSteps)
     const Case cases[] = {
         { "1", "-3", "2",
           "Парабола y = x² − 3x + 2, ветви направлены вверх, вершина (1,5; −0,25), пересекает ось x в точках 1 "
-          "и 2, ось y в точке 2", 4, 0, 0 },
+          "и 2, ось y в точке 2. Функция убывает при x < 1,5, возрастает при x > 1,5; наименьшее значение "
+          "y = −0,25 при x = 1,5. Знаки функции: y > 0 при x < 1 и при x > 2; y < 0 при 1 < x < 2", 4, 0, 0 },
         { "-1", "3", "-2",
           "Парабола y = −x² + 3x − 2, ветви направлены вниз, вершина (1,5; 0,25), пересекает ось x в точках 1 "
-          "и 2, ось y в точке −2", 4, 0, 0 },
+          "и 2, ось y в точке −2. Функция возрастает при x < 1,5, убывает при x > 1,5; наибольшее значение "
+          "y = 0,25 при x = 1,5. Знаки функции: y < 0 при x < 1 и при x > 2; y > 0 при 1 < x < 2", 4, 0, 0 },
         { "1", "2", "1",
           "Парабола y = x² + 2x + 1, ветви направлены вверх, вершина (−1; 0), касается оси x в точке −1, "
-          "пересекает ось y в точке 1", 3, 0, 0 },
+          "пересекает ось y в точке 1. Функция убывает при x < −1, возрастает при x > −1; наименьшее значение "
+          "y = 0 при x = −1. Знаки функции: y > 0 при x ≠ −1; y = 0 при x = −1", 3, 0, 0 },
         { "1", "0", "4",
           "Парабола y = x² + 4, ветви направлены вверх, вершина (0; 4), не пересекает ось x, пересекает ось y "
-          "в точке 4", 2, 0, 0 },
+          "в точке 4. Функция убывает при x < 0, возрастает при x > 0; наименьшее значение y = 4 при x = 0. "
+          "Знаки функции: y > 0 при всех x", 2, 0, 0 },
         { "1", "-3", "1",
           "Парабола y = x² − 3x + 1, ветви направлены вверх, вершина (1,5; −1,25), пересекает ось x в точках "
-          "0,381966 и 2,61803, ось y в точке 1", 4, 0, 0 },
+          "0,381966 и 2,61803, ось y в точке 1. Функция убывает при x < 1,5, возрастает при x > 1,5; "
+          "наименьшее значение y = −1,25 при x = 1,5. Знаки функции: y > 0 при x < x₁ и при x > x₂; "
+          "y < 0 при x₁ < x < x₂", 4, 0, 0 },
         { "0", "2", "4", "Прямая y = 2x + 4, пересекает ось x в точке −2, ось y в точке 4", 2, 0, 0 },
         { "0", "0", "5", "Прямая y = 5, параллельна оси x, пересекает ось y в точке 5", 1, 0, 0 },
         { "0", "0", "0", "Прямая y = 0 — это сама ось x", 1, 0, 0 },
@@ -810,5 +816,30 @@ TEST(Graph, LongCoordinatesWithAPowerOfTen)
         const Plan plan = Planned(c.a, c.b, c.c);
         const Scene scene = Draw(plan, plan.x, plan.y, 480, 360, ",");
         EXPECT_TRUE(saysText(scene, c.label)) << c.a << "; " << c.b << "; " << c.c;
+    }
+}
+
+// Out to the zoom's limit, the labels carry a power of ten as the first
+// view's do («400000000» had none); forty steps in, the long labels
+// («0,87497515») fit the margin, which widens for them.
+TEST(Graph, FarZoomsKeepTheirLabelsShortOrWhole)
+{
+    const Plan plan = Planned("1", "-3", "2");
+    const View first { plan.x, plan.y };
+    for (const ViewKey key : { ViewKey::kZoomOut, ViewKey::kZoomIn }) {
+        View view = first;
+        for (int step = 1; step <= (key == ViewKey::kZoomOut ? 100 : 40); ++step)
+            view = Moved(view, first, key, Point { 1.25, plan.curve.At(1.25) }).view;
+        const Scene scene = Draw(plan, view.x, view.y, 278, 431, ",");
+        expectReadable(plan, view, scene, key == ViewKey::kZoomOut ? "out to the limit" : "in 40", false);
+        bool powered = false;
+        for (const Text &t : scene.texts) {
+            powered = powered || t.text.rfind("× 10", 0) == 0;
+            if (isTickLabel(t) && key == ViewKey::kZoomOut) {
+                const std::string whole = t.text.substr(0, t.text.find(','));
+                EXPECT_LE(whole.size(), std::string("−10000").size()) << t.text; // five digits at most
+            }
+        }
+        EXPECT_EQ(powered, key == ViewKey::kZoomOut) << listed(scene);
     }
 }
