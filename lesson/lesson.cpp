@@ -6,6 +6,7 @@
 
 #include "lesson/binary_format.h"
 #include "lesson/exact.h"
+#include "lesson/properties.h"
 #include "lesson/spoken.h"
 
 #include "forms/error_text.h"
@@ -494,6 +495,9 @@ private:
                              + "; ось симметрии x = " + w.Number(x0) + "."));
         steps.push_back(line(a > 0 ? "a > 0: ветви параболы направлены вверх." : "a < 0: ветви параболы направлены вниз."));
         steps.push_back(line("Парабола пересекает ось y в точке (0; " + w.Number(c) + ")."));
+        const Properties properties = PropertiesOf(facts);
+        steps.push_back(line("Функция " + properties.monotony + "; " + properties.extremum + "."));
+        steps.push_back(line("Знаки функции: " + properties.signs + "."));
         steps.push_back(line(answer()));
     }
 

@@ -102,6 +102,50 @@ std::string collapsedBlanks(const std::string &text)
     return result;
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::size_t digitsFrom(std::string_view text, std::size_t at)
+{
+    std::size_t end = at;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    return end - at;
+}
+
+// "17/14" from at, a fraction of two whole numbers standing alone: read
+// with its decimal, «17 делить на 14, примерно 1,21», as a student would
+// check it; at moves past it. A minus just before it counts for the
+// decimal too. False elsewhere ("c/a", "(3 ± 1)/2", "2,5/3").
+bool fractionWithItsDecimal(std::string_view text, std::size_t &at, std::string &result)
+{
+    constexpr std::string_view minus = "−";
+    if (at > 0) {
+        const char before = text[at - 1];
+        if (isDigit(before) || before == ',' || before == '.' || before == '/'
+            || (before >= 'a' && before <= 'z') || (before >= 'A' && before <= 'Z'))
+            return false;
+    }
+    const std::size_t numerator = digitsFrom(text, at);
+    if (numerator == 0 || at + numerator >= text.size() || text[at + numerator] != '/')
+        return false;
+    const std::size_t denominator = digitsFrom(text, at + numerator + 1);
+    const std::size_t end = at + numerator + 1 + denominator;
+    if (denominator == 0 || (end < text.size() && std::string_view(" );,.").find(text[end]) == std::string_view::npos))
+        return false;
+    const Integer p(std::string(text.substr(at, numerator))), q(std::string(text.substr(at + numerator + 1, denominator)));
+    if (q == 0)
+        return false;
+    const bool negative = at >= minus.size() && text.substr(at - minus.size(), minus.size()) == minus;
+    const std::string decimal = ApproximateText(Rational(p, q), 3, ",");
+    result += std::string(text.substr(at, numerator)) + " делить на " + std::string(text.substr(at + numerator + 1, denominator))
+            + ", примерно " + (negative ? "минус " : "") + decimal + " ";
+    at = end;
+    return true;
+}
+
 } // namespace
 
 std::string Spoken(std::string_view text)
@@ -109,7 +153,7 @@ std::string Spoken(std::string_view text)
     std::string result;
     int equalsSeen = 0;
     for (std::size_t at = 0; at < text.size();) {
-        if (powerOfTen(text, at, result))
+        if (powerOfTen(text, at, result) || fractionWithItsDecimal(text, at, result))
             continue;
         bool replaced = false;
         for (const auto &[symbol, words] : kWords) {

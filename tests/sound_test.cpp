@@ -11,6 +11,7 @@
 #include "lesson/graph.h"
 #include "lesson/graph_keys.h"
 #include "lesson/sound.h"
+#include "lesson/spoken.h"
 
 #include <gtest/gtest.h>
 
@@ -176,4 +177,37 @@ TEST(GraphKeys, TraceSpeedsOneAndAHalfThreeAndSixSeconds)
     // And the trace is as long as chosen.
     const graph::Plan plan = Planned("1", "-3", "2");
     EXPECT_EQ(Trace(plan, { plan.x, plan.y }, speed.Seconds()).size(), 2u * 6 * kRate);
+}
+
+// Fractions spoken with their decimal, as a student checks them; other
+// slashes as before.
+TEST(SpokenFractions, WithTheirDecimal)
+{
+    for (const auto &[text, spoken] : {
+                 std::pair { "x₀ = 17/14", "x нулевое равно 17 делить на 14, примерно 1,21" },
+                 { "y₀ = −31/12; ось симметрии x = 7/6.",
+                   "y нулевое равно минус 31 делить на 12, примерно минус 2,58; ось симметрии x равно 7 делить на 6, "
+                   "примерно 1,17." },
+                 { "вершина (17/14; −1/700)", "вершина 17 делить на 14, примерно 1,21; минус 1 делить на 700, примерно минус 0,00143" },
+                 { "x = −c/b = (−3)/2 = −1,5", "x равно минус c делить на b, равно минус 3, делённое на 2, равно минус 1,5" },
+                 { "2,5/3", "2,5 делить на 3" },
+                 { "x = 1/3x", "x равно 1 делить на 3x" },
+         }) {
+        EXPECT_EQ(lesson::Spoken(text), spoken) << text;
+    }
+}
+
+// The properties for a parabola whose roots the steps give by their
+// decimals: named as the steps name them, x₁ = (−b − √D)/(2a) the larger
+// when a < 0.
+TEST(Properties, ApproximateRootsByTheStepsNames)
+{
+    const graph::Plan up = Planned("1", "-3", "1"), down = Planned("-1", "3", "-1");
+    EXPECT_NE(up.description.find("Знаки функции: y > 0 при x < x₁ и при x > x₂; y < 0 при x₁ < x < x₂"), std::string::npos)
+            << up.description;
+    EXPECT_NE(down.description.find("Знаки функции: y < 0 при x < x₂ и при x > x₁; y > 0 при x₂ < x < x₁"), std::string::npos)
+            << down.description;
+    EXPECT_NE(down.description.find("Функция возрастает при x < 1,5, убывает при x > 1,5; наибольшее значение y = 1,25 при x = 1,5"),
+              std::string::npos)
+            << down.description;
 }

@@ -194,6 +194,37 @@ class Checker:
         v = surd.value()
         return sympy.Rational(v.numerator, v.denominator)
 
+    def check_signs(self, body):
+        """«y > 0 при x < 1 и при x > 2; y < 0 при 1 < x < 2», read against
+        a's sign and the roots in order (a root named x₁ or x₂ stands for
+        the steps' own)."""
+        eq = self.eq
+        outside, inside = (">", "<") if eq.a > 0 else ("<", ">")
+        if eq.D < 0:
+            if body != "y %s 0 при всех x" % outside:
+                self.fault("value", "the sign where there are no roots")
+            return
+        if eq.D == 0:
+            m = re.fullmatch(r"y ([<>]) 0 при x ≠ (.+); y = 0 при x = (.+)", body)
+            if not m:
+                self.fault("unrecognised", "the signs for a double root")
+                return
+            if m.group(1) != outside:
+                self.fault("value", "the sign beside the double root")
+            for k in (2, 3):
+                if m.group(k) != "x₀":
+                    self.check_value(self.segment(m.group(k)), eq.x0, "=", "the double root")
+            return
+        m = re.fullmatch(r"y ([<>]) 0 при x < (.+) и при x > (.+); y ([<>]) 0 при (.+) < x < (.+)", body)
+        if not m:
+            self.fault("unrecognised", "the signs for two roots")
+            return
+        if m.group(1) != outside or m.group(4) != inside:
+            self.fault("value", "the signs outside and between the roots")
+        roots = sorted((self.sympy_of(eq.x1), self.sympy_of(eq.x2)))
+        for k, root in ((2, roots[0]), (3, roots[1]), (5, roots[0]), (6, roots[1])):
+            self.check_value(self.segment(m.group(k)), Fraction(int(root.p), int(root.q)), "=", "a root")
+
     def check_value(self, segment, true, relation, what):
         """A segment's claim against the true value (Fraction)."""
         if segment is None:
@@ -613,6 +644,23 @@ class Checker:
         m = re.fullmatch(r"Парабола пересекает ось y в точке \(0; (.+)\)", line)
         if m:
             self.check_value(self.segment(m.group(1)), eq.c, "=", "c")
+            return
+        m = re.fullmatch(r"Функция (убывает|возрастает) при x < (.+), (убывает|возрастает) при x > (.+); "
+                         r"(наименьшее|наибольшее) значение y = (.+) при x = (.+)", line)
+        if m:
+            up = eq.a > 0
+            if (m.group(1) == "убывает") != up or (m.group(3) == "возрастает") != up \
+                    or (m.group(5) == "наименьшее") != up:
+                self.fault("value", "where the function falls and rises, or its least or greatest value")
+            # The vertex by its name where the steps give it approximately.
+            for k in (2, 4, 7):
+                if m.group(k) != "x₀":
+                    self.check_value(self.segment(m.group(k)), eq.x0, "=", "the vertex's x")
+            if m.group(6) != "y₀":
+                self.check_value(self.segment(m.group(6)), eq.y0, "=", "the vertex's y")
+            return
+        if line.startswith("Знаки функции: "):
+            self.check_signs(line[len("Знаки функции: "):])
             return
         m = re.fullmatch(r"b чётное: (.+)", line)
         if m:
