@@ -29,13 +29,13 @@ trap 'rm -f "$samples"' EXIT
 median() {
     sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-printf '%-18s | %-26s | %-26s\n' "" "own fonts ($(FONTCONFIG_FILE=$own_fonts fc-list | wc -l) files)" \
+printf '%-20s | %-26s | %-26s\n' "" "own fonts ($(FONTCONFIG_FILE=$own_fonts fc-list | wc -l) files)" \
     "desktop's fonts ($(env -u FONTCONFIG_FILE fc-list | wc -l) files)"
-printf '%-18s | %8s %8s %8s | %8s %8s %8s\n' "phase ends" "at (ms)" "takes" "running" \
+printf '%-20s | %8s %8s %8s | %8s %8s %8s\n' "phase ends" "at (ms)" "takes" "running" \
     "at (ms)" "takes" "running"
 declare -A previous_at=([own]=0 [desktop]=0) previous_cpu=([own]=0 [desktop]=0)
 while IFS= read -r phase; do
-    line=$(printf '%-18s' "$phase")
+    line=$(printf '%-20s' "$phase")
     for set in own desktop; do
         at=$(awk -F '\t' -v set="$set" -v phase="$phase" '$1 == set && $2 == phase { print $3 }' "$samples" | median)
         cpu=$(awk -F '\t' -v set="$set" -v phase="$phase" '$1 == set && $2 == phase { print $4 }' "$samples" | median)

@@ -15,7 +15,9 @@
 #include "solver/extended_arithmetic.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QAccessible>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QList>
 #include <QLocale>
@@ -123,6 +125,43 @@ private:
     std::thread m_thread; // last: it starts once the rest is made
 };
 
+// Qt reads every installed font into its font database before the first
+// control with text is made, work that grows with the fonts the machine
+// has (2 ms with a desktop's 400). The first control also starts the
+// accessibility bridge, which waits for the session bus to answer: about as
+// long. This thread reads the fonts while the main thread starts the bridge
+// (FontDatabaseWhileBridgeStarts), at the normal priority, since the main
+// thread needs the database next and waits for it if the thread has not
+// finished. Both are what the first control would have made; they are
+// only made a moment earlier, side by side.
+class FontDatabaseReader
+{
+public:
+    FontDatabaseReader() : m_thread([] { readFontDatabase(); }) { }
+    ~FontDatabaseReader() { m_thread.join(); }
+    FontDatabaseReader(const FontDatabaseReader &) = delete;
+    FontDatabaseReader &operator=(const FontDatabaseReader &) = delete;
+
+private:
+    // Whatever goes wrong here, the main thread reads the fonts itself.
+    static void readFontDatabase() noexcept
+    {
+        try {
+            QFontDatabase::families();
+        } catch (...) {
+        }
+    }
+
+    std::thread m_thread;
+};
+
+void FontDatabaseWhileBridgeStarts()
+{
+    FontDatabaseReader reader;
+    QAccessible::isActive();
+    StartupMark("accessibility bridge");
+}
+
 // The program ends when its main window closes; another X client may
 // destroy that window outright (xdotool windowclose, a session tool), and
 // Qt does not take that for a close: the program would run on with no
@@ -210,6 +249,7 @@ int RunProgram(const char *programPath)
     auto noDisplayGuard = std::make_unique<NoDisplayGuard>();
     TApplication application(argc, argv, iconImages);
     noDisplayGuard.reset();
+    FontDatabaseWhileBridgeStarts();
     TForm1 Form1;
     StartupMark("main window");
     // Made on the first press of Statement: its controls, its bold font and
