@@ -501,7 +501,7 @@ std::string coordinateLabel(const std::string &text, const Decimal &value, std::
         return text;
     double significand = std::abs(value.significand);
     long long exponent = value.exponent;
-    if (std::stod(fixed(significand, 3)) >= 10) { // 9,9996 to four digits is 10
+    if (std::round(significand * 1000) >= 10000) { // 9,9996 to four digits is 10
         significand /= 10;
         ++exponent;
     }
@@ -712,6 +712,8 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
 {
     Scene scene;
     scene.scale = scale;
+    scene.description = plan.description;
+    scene.title = plan.description.substr(0, plan.description.find(", "));
     const double u = scale; // a pixel at 100 %
     const double margin = kMargin * u;
     scene.width = width;
@@ -1210,6 +1212,10 @@ std::string Svg(const Scene &scene, const Palette &palette)
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
             + number(scene.width) + "\" height=\"" + number(scene.height) + "\" viewBox=\"0 0 "
             + number(scene.width) + " " + number(scene.height) + "\">\n";
+    if (!scene.title.empty())
+        svg += "<title>" + escaped(scene.title) + "</title>\n";
+    if (!scene.description.empty())
+        svg += "<desc>" + escaped(scene.description) + "</desc>\n";
     svg += "<defs><clipPath id=\"plot\"><rect x=\"" + number(scene.plotLeft) + "\" y=\"" + number(scene.plotTop)
             + "\" width=\"" + number(scene.plotRight - scene.plotLeft) + "\" height=\""
             + number(scene.plotBottom - scene.plotTop) + "\"/></clipPath></defs>\n";

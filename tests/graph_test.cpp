@@ -811,11 +811,15 @@ TEST(Graph, LongCoordinatesWithAPowerOfTen)
         { "1", "-1000000", "1", "(5·10⁵; −2,5·10¹¹)" },
         { "1", "-3", "2", "(1,5; −0,25)" },
         { "1", "0,2", "0,01", "(−0,1; 0)" },
+        { "1", "0", "999999,6", "(0; 1·10⁶)" }, // 9,999996 to four digits: 10
+        { "1", "0", "123456", "(0; 1,235·10⁵)" },
+        { "1", "0", "0,00012", "(0; 1,2·10⁻⁴)" },
+        { "1", "0", "0,001", "(0; 0,001)" },
     };
     for (const Case &c : cases) {
         const Plan plan = Planned(c.a, c.b, c.c);
         const Scene scene = Draw(plan, plan.x, plan.y, 480, 360, ",");
-        EXPECT_TRUE(saysText(scene, c.label)) << c.a << "; " << c.b << "; " << c.c;
+        EXPECT_TRUE(saysText(scene, c.label)) << c.a << "; " << c.b << "; " << c.c << listed(scene);
     }
 }
 
