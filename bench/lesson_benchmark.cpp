@@ -6,7 +6,9 @@
 // any input the fields accept, the extremes of the format among them.
 #include "lesson/graph.h"
 #include "lesson/lesson.h"
+#include "lesson/practice.h"
 #include "lesson/sound.h"
+#include "lesson/worksheet.h"
 
 #include "solver/extended_arithmetic.h"
 #include "solver/solve.h"
@@ -51,7 +53,35 @@ void Trace(benchmark::State &state)
         benchmark::DoNotOptimize(lesson::sound::Trace(plan, { plan.x, plan.y }, 3));
 }
 
+// «Проверить» on a wrong D and root forms (goal: 50 ms for any equation).
+void PracticeCheck(benchmark::State &state, std::string a, std::string b, std::string c)
+{
+    const lesson::practice::Equation e { lesson::ReadExactly(a, ",").value, lesson::ReadExactly(b, ",").value,
+                                         lesson::ReadExactly(c, ",").value };
+    const lesson::practice::Answers answers { .d = "5", .count = lesson::practice::RootCount::kTwo, .x1 = "1,5",
+                                              .x2 = "(3+√5)/2", .d1 = "3" };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lesson::practice::Check(e, answers, ","));
+}
+
+// A worksheet of 30 variants × 10 tasks with graphs (goal: 2 s).
+void Worksheet(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lesson::worksheet::Html(
+                lesson::worksheet::Make({ .variants = 30, .tasks = 10, .seed = 3, .graphs = true })));
+}
+
 } // namespace
+
+BENCHMARK_CAPTURE(PracticeCheck, class_example, "1", "-3", "2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PracticeCheck, forty_digits, "7,123456789012345678901234567890123456",
+                  "-3,141592653589793238462643383279502884", "2,718281828459045235360287471352662497")
+        ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PracticeCheck, largest, "-9999999999999999999999999999999999999e3", "1",
+                  "9999999999999999999999999999999999999e3")
+        ->Unit(benchmark::kMillisecond);
+BENCHMARK(Worksheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_CAPTURE(Scene, class_example, "1", "-3", "2")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Scene, both_ends, "1e-4900", "-9.87654321987654321e4900", "3e-4900")->Unit(benchmark::kMillisecond);

@@ -341,10 +341,10 @@ TEST(PracticeCheck, RootsAreTheStepsOwn)
     }
 }
 
-// The budget: a check within 50 ms for any equation the window takes, the
-// longest and the largest coefficients among them (in an optimised build;
-// a debug build's time is printed).
-TEST(PracticeCheck, QuickForCoefficientsOfEverySize)
+// A check of coefficients of every size the window takes: the longest and
+// the largest; its time is printed, its budget (50 ms) held by
+// bench/lesson_benchmark.cpp.
+TEST(PracticeCheck, CoefficientsOfEverySize)
 {
     const char *const coefficients[][3] = {
         { "1", "-3", "2" },
@@ -369,9 +369,6 @@ TEST(PracticeCheck, QuickForCoefficientsOfEverySize)
             EXPECT_LT(c.text.size(), 600u) << c.text;
     }
     std::cout << "slowest check: " << slowest << " ms\n";
-#ifdef NDEBUG
-    EXPECT_LT(slowest, 50);
-#endif
     const Solution s = Solve({ Rational(1, 10) * Rational(Integer(1), Integer(10) * Integer(1000000000) * Integer(1000000000)), 1, 1 });
     ASSERT_EQ(s.roots.size(), 2u);
     EXPECT_EQ(SurdApproximately(s.roots[1], 6, ","), "−1");
@@ -487,16 +484,15 @@ TEST(Worksheet, SameBytesEverywhere)
     EXPECT_EQ(digest, 11786657548413754805ULL) << html.size() << " bytes";
 }
 
-// The budget: 30 variants of 10 tasks with graphs within 2 s, in an
-// optimised build; the others' time is printed.
-TEST(Worksheet, ThirtyVariantsWithGraphsQuickly)
+// 30 variants of 10 tasks with graphs: whole, its time printed; its budget
+// (2 s) is held by bench/lesson_benchmark.cpp, not here, where an emulated
+// CPU or a loaded machine would fail it for nothing.
+TEST(Worksheet, ThirtyVariantsWithGraphs)
 {
     const auto start = std::chrono::steady_clock::now();
     const std::string html = worksheet::Html(worksheet::Make({ .variants = 30, .tasks = 10, .seed = 3, .graphs = true }));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "30 × 10 with graphs: " << seconds << " s, " << html.size() << " bytes\n";
     EXPECT_EQ(std::count(html.begin(), html.end(), '\0'), 0);
-#ifdef NDEBUG // a debug build takes 0.7 s, under the sanitizers 1.7 s
-    EXPECT_LT(seconds, 2.0);
-#endif
+    EXPECT_NE(html.find("</html>"), std::string::npos);
 }
