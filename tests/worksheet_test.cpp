@@ -48,8 +48,11 @@ TEST(WorksheetCommand, HtmlToAFile)
     const Written r = run({ .variants = 3, .tasks = 4, .level = "irrational", .seed = 9, .graphs = true, .output = file.string() });
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
-    std::ifstream in(file, std::ios::binary);
-    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string html;
+    {
+        std::ifstream in(file, std::ios::binary);
+        html.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } // closed before it is removed: Windows refuses to remove an open file
     std::filesystem::remove(file);
     EXPECT_EQ(html, lesson::worksheet::Html(lesson::worksheet::Make(
                             { 3, 4, lesson::practice::Level::kIrrationalRoots, 9, true })));
