@@ -114,9 +114,10 @@ QString coefficientText(const lesson::Rational &value)
 
 } // namespace
 
-TPracticePanel::TPracticePanel(QWidget *parent) : QWidget(parent)
+TPracticePanel::TPracticePanel(const QFont &font, QWidget *parent) : QWidget(parent)
 {
     setObjectName("Practice");
+    setFont(font);
     setAccessibleName(text(form::kPracticeButton).remove(u'&'));
     createControls();
     layOutControls();

@@ -28,7 +28,8 @@ class TPracticePanel : public QWidget
     Q_OBJECT
 
 public:
-    explicit TPracticePanel(QWidget *parent);
+    // In the steps' font, which has every character of the formulas.
+    TPracticePanel(const QFont &font, QWidget *parent);
 
     // The main window's last equation: the form takes it when it is not the
     // one the form already has, its answers and checks cleared.

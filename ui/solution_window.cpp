@@ -200,6 +200,8 @@ void TSolutionWindow::togglePractice()
     PracticeButton->setText(QString::fromUtf8(m_practising ? practice_form::kSolutionButton
                                                            : practice_form::kPracticeButton));
     layOut();
+    if (m_practising) // the bars decided again, now that the form is shown at its size
+        QCoreApplication::postEvent(m_practiceArea, new QEvent(QEvent::LayoutRequest));
     showGraphIfAllowed();
     if (m_practising) {
         m_practice->FocusFirstAnswer();
@@ -218,8 +220,7 @@ void TSolutionWindow::createPractice()
     m_practiceArea->setFocusPolicy(Qt::NoFocus);
     m_practiceArea->setWidgetResizable(true);
     m_practiceArea->hide();
-    m_practice = new TPracticePanel(m_practiceArea);
-    m_practice->setFont(Steps->font());
+    m_practice = new TPracticePanel(Steps->font(), m_practiceArea);
     m_practiceArea->setWidget(m_practice);
     m_graphHidden = new QLabel(QString::fromUtf8(practice_form::kGraphAfterCheck), this);
     m_graphHidden->setObjectName("GraphHidden");

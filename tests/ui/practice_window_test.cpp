@@ -480,7 +480,8 @@ void PracticeWindowTest::aSmallWindowScrollsTheForm()
     QVERIFY(window->PracticeButton->geometry().bottom() < window->ListenButton->geometry().top());
 }
 
-// The check answers at once: for coefficients with many digits too.
+// The check answers at once, for coefficients with many digits too; its
+// time is printed (the budget is held by bench/, not by a window test).
 void PracticeWindowTest::checkAnswersAtOnce()
 {
     compute(form.get(), "1,0000000001", "-3,123456789012345", "2,5");
@@ -503,9 +504,6 @@ void PracticeWindowTest::checkAnswersAtOnce()
     qInfo("«Проверить» took %lld ms", took);
     QCOMPARE(panel->DMark->text(), "✗");
     QCOMPARE(panel->X2Mark->text(), "✗");
-#ifdef NDEBUG
-    QVERIFY2(took < 50, qPrintable(QString::number(took)));
-#endif
 }
 
 void PracticeWindowTest::escClosesTheWindowFromTheForm()
