@@ -714,6 +714,8 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
     scene.scale = scale;
     scene.description = plan.description;
     scene.title = plan.description.substr(0, plan.description.find(", "));
+    scene.description = plan.description;
+    scene.title = plan.description.substr(0, plan.description.find(", "));
     const double u = scale; // a pixel at 100 %
     const double margin = kMargin * u;
     scene.width = width;
@@ -1212,6 +1214,10 @@ std::string Svg(const Scene &scene, const Palette &palette)
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
             + number(scene.width) + "\" height=\"" + number(scene.height) + "\" viewBox=\"0 0 "
             + number(scene.width) + " " + number(scene.height) + "\">\n";
+    if (!scene.title.empty())
+        svg += "<title>" + escaped(scene.title) + "</title>\n";
+    if (!scene.description.empty())
+        svg += "<desc>" + escaped(scene.description) + "</desc>\n";
     if (!scene.title.empty())
         svg += "<title>" + escaped(scene.title) + "</title>\n";
     if (!scene.description.empty())

@@ -231,6 +231,9 @@ struct Scene
     std::vector<Point> curve;
     std::vector<Point> dots; // the marked points
     std::vector<Text> texts; // the tick labels, the axes' names, notes and powers, the marks' labels
+    // The graph in words, for a saved file's <title> and <desc>: the plan's
+    // description, and its first clause («Парабола y = x² − 3x + 2»).
+    std::string title, description;
     double xStep = 1, yStep = 1; // the grid's, in the axes' units
     double scale = 1;
     double FontPixels() const { return 12 * scale; }

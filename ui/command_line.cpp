@@ -14,8 +14,6 @@
 #include "solver/extended_arithmetic.h"
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <clocale>
 #include <iostream>
@@ -45,12 +43,7 @@ std::string pngOf(std::unique_ptr<QGuiApplication> &application, const lesson::g
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
-    QImage image(QSize(int(scene.width), int(scene.height)), QImage::Format_RGB32);
-    {
-        QPainter painter(&image);
-        PaintScene(painter, scene, lesson::graph::PaperPalette());
-    }
-    return PngBytes(image);
+    return GraphPng(scene, 1);
 }
 
 } // namespace

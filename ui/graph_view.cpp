@@ -328,19 +328,30 @@ bool TGraphView::SaveTo(const QString &path, QString &message) const
     if (path.endsWith(".svg", Qt::CaseInsensitive)) {
         bytes = graph::Svg(scene, graph::PaperPalette());
     } else {
-        const qreal ratio = devicePixelRatioF();
-        QImage image(QSize(int(scene.width * ratio), int(scene.height * ratio)), QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        {
-            QPainter painter(&image);
-            PaintScene(painter, scene, graph::PaperPalette());
-        }
-        bytes = PngBytes(image);
+        bytes = GraphPng(scene, devicePixelRatioF());
     }
     std::string reason;
     if (!cli::posix::WriteWholeFile(path.toStdString(), bytes, cli::Language::kRussian, reason))
         return failed(QString::fromStdString(reason));
     return true;
+}
+
+std::string GraphPng(const graph::Scene &scene, double screenRatio)
+{
+    const double factor = std::max(2.0, screenRatio);
+    QImage image(QSize(int(std::lround(scene.width * factor)), int(std::lround(scene.height * factor))),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(factor);
+    // 96 dots an inch at 100 %: printed at its resolution, the picture is
+    // as large as on the screen, and as sharp as the screen is at 200 %.
+    const int dotsPerMetre = int(std::lround(factor * 96 / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    {
+        QPainter painter(&image);
+        PaintScene(painter, scene, graph::PaperPalette());
+    }
+    return PngBytes(image);
 }
 
 std::string PngBytes(const QImage &image)

@@ -97,3 +97,10 @@ void PaintScene(QPainter &painter, const lesson::graph::Scene &scene, const less
 // An image as the bytes of a PNG file, for the window's saving and the
 // command line's alike.
 std::string PngBytes(const QImage &image);
+
+// The graph's PNG file, on a white page, for a worksheet: at least twice the
+// scene's size (its screen's pixel ratio where that is more; the command
+// line's is 1), its resolution recorded (pHYs, 192 dots an inch at twice),
+// so that it prints at the screen's size and sharp. The window's saving and
+// the command line's alike.
+std::string GraphPng(const lesson::graph::Scene &scene, double screenRatio);

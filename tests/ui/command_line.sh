@@ -28,7 +28,12 @@ check "and its name" "$(q --solve 1 '' 1 2>&1 || true)" "Не задан коэ�
 check "--steps" "$(q --solve 1 -3 2 --steps | sed -n 6,7p)" $'Решение\nx² − 3x + 2 = 0'
 q --solve 1 -3 2 --svg "$workdir/g.svg" --png "$workdir/g.png"
 check "--svg" "$(grep -c '<path' "$workdir/g.svg")" 1
-check "--png, at the window's graph's size" "$(file -b "$workdir/g.png" | cut -d, -f1-2)" "PNG image data, 278 x 431"
+check "--png, at twice the window's graph's size" "$(file -b "$workdir/g.png" | cut -d, -f1-2)" "PNG image data, 556 x 862"
+check "--png, its resolution recorded: 192 dots an inch" \
+    "$(python3 -c 'import sys; d = open(sys.argv[1], "rb").read(); i = d.find(b"pHYs"); print(int.from_bytes(d[i + 4:i + 8], "big"), d[i + 12])' "$workdir/g.png")" \
+    "7559 1"
+check "--svg, the graph in words for its title and description" \
+    "$(grep -c -e '<title>Парабола y = x² − 3x + 2</title>' -e '<desc>Парабола y = x² − 3x + 2, ветви направлены вверх' "$workdir/g.svg")" 2
 check "--separator ." "$(q --separator . --solve 1 0.2 0.01 | head -n1)" "D = 0.0000"
 check "the locale's separator otherwise" "$(LC_ALL=C env -u DISPLAY -u WAYLAND_DISPLAY LANG=C "$program" --solve 1 0.2 0.01 | head -n1)" "D = 0.0000"
 printf '1;-3;2\n# a comment\n0;1;1\n' >"$workdir/sheet.csv"

@@ -471,11 +471,15 @@ void SolutionWindowTest::graphSavedAsPngAndSvg()
     const QString png = folder.filePath("график.png");
     QVERIFY2(window->Graph->SaveTo(png, message), qPrintable(message));
     const QImage image(png);
-    QCOMPARE(image.size(), window->Graph->size() * window->Graph->devicePixelRatioF());
+    // For a worksheet: at least twice the screen's size, its resolution
+    // recorded (192 dots an inch at twice).
+    const qreal ratio = std::max<qreal>(2, window->Graph->devicePixelRatioF());
+    QCOMPARE(image.size(), window->Graph->size() * ratio);
+    QCOMPARE(image.dotsPerMeterX(), int(std::lround(ratio * 96 / 0.0254)));
+    QCOMPARE(image.dotsPerMeterY(), image.dotsPerMeterX());
     QCOMPARE(image.pixelColor(2, 2), QColor("#ffffff"));
     const lesson::graph::Scene scene = window->Graph->CurrentScene();
     const QColor mark(QString::fromStdString(lesson::graph::PaperPalette().mark));
-    const qreal ratio = window->Graph->devicePixelRatioF();
     for (const auto &dot : scene.dots) {
         const QColor c = image.pixelColor(int(dot.x * ratio), int(dot.y * ratio));
         QVERIFY2(std::abs(c.red() - mark.red()) + std::abs(c.green() - mark.green()) + std::abs(c.blue() - mark.blue()) < 40,
@@ -490,6 +494,10 @@ void SolutionWindowTest::graphSavedAsPngAndSvg()
     QVERIFY(text.startsWith("<?xml"));
     QVERIFY(text.contains("<path"));
     QVERIFY(text.contains("(1,5; −0,25)"));
+    // The graph in words, for whoever reads the file without seeing it.
+    QVERIFY(text.contains("<title>Парабола y = x² − 3x + 2</title>"));
+    QVERIFY(text.contains(
+            QString("<desc>" + QString::fromStdString(window->Graph->Plan().description).toHtmlEscaped() + "</desc>").toUtf8()));
 
     const QString nowhere = folder.filePath("нет такой папки/график.png");
     QVERIFY(!window->Graph->SaveTo(nowhere, message));
