@@ -714,8 +714,6 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
     scene.scale = scale;
     scene.description = plan.description;
     scene.title = plan.description.substr(0, plan.description.find(", "));
-    scene.description = plan.description;
-    scene.title = plan.description.substr(0, plan.description.find(", "));
     const double u = scale; // a pixel at 100 %
     const double margin = kMargin * u;
     scene.width = width;
@@ -778,7 +776,8 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
 
     // The ticks' labels' row and column are kept for them.
     const Box xRow = layout.Made({ 0, xLabelsY }, "0", Anchor::kStart).background;
-    layout.Reserve({ scene.plotLeft - 2 * u, xRow.top, scene.plotRight + 2 * u, xRow.bottom });
+    const Box xLabelsRow { scene.plotLeft - 2 * u, xRow.top, scene.plotRight + 2 * u, xRow.bottom };
+    layout.Reserve(xLabelsRow);
     layout.Reserve({ yLabelsX - widestY - 2 * u, scene.plotTop, yLabelsX + 2 * u, scene.plotBottom + 4 * u });
 
     // The axes' names at their arrows; the notes of two lines at the edge
@@ -854,7 +853,9 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
 
     // The powers of ten, inside the picture and clear of the ticks' labels:
     // x's under its labels, or over the axis before «x»; y's under «y», or
-    // beside it.
+    // beside it, or for want of room in the place of a y label.
+    layout.Release();
+    layout.Reserve(xLabelsRow);
     if (xTexts.Power() != 0) {
         const std::string power = PowerLabel(xTexts.Power());
         const double beforeName = scene.plotRight - (xAxisShown ? TextWidth("x", font) + 10 * u : 6 * u);
@@ -1214,10 +1215,6 @@ std::string Svg(const Scene &scene, const Palette &palette)
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
             + number(scene.width) + "\" height=\"" + number(scene.height) + "\" viewBox=\"0 0 "
             + number(scene.width) + " " + number(scene.height) + "\">\n";
-    if (!scene.title.empty())
-        svg += "<title>" + escaped(scene.title) + "</title>\n";
-    if (!scene.description.empty())
-        svg += "<desc>" + escaped(scene.description) + "</desc>\n";
     if (!scene.title.empty())
         svg += "<title>" + escaped(scene.title) + "</title>\n";
     if (!scene.description.empty())
