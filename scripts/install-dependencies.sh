@@ -28,6 +28,7 @@ run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-wayland libjpeg62-turbo-dev libfontconfig-dev libxcb1-dev libboost-dev
     fonts-liberation fonts-dejavu-core
+    qt6-translations-l10n
 )
 package_packages=(build-essential debhelper dpkg-dev bash-completion)
 test_packages=(

@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/on_screen.h"
 #include "ui/practice_panel.h"
+#include "ui/qt_translations.h"
 #include "ui/report_error.h"
 
 #include "forms/form1.h"
@@ -315,6 +316,7 @@ void TSolutionWindow::copySolution()
 
 void TSolutionWindow::saveGraph()
 {
+    LoadQtTranslations();
     QString filter = QString::fromUtf8(window::kPngFiles);
     const QString path = QFileDialog::getSaveFileName(
             this, QString::fromUtf8(window::kSaveTitle),

@@ -25,9 +25,12 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
@@ -134,6 +137,7 @@ private Q_SLOTS:
     void closesWithTheMainWindow();
     void graphViewMovesByKeysWheelAndDrag();
     void graphSavedAsPngAndSvg();
+    void saveDialogInRussian();
     void graphDrawnThroughItsMarks_data();
     void graphDrawnThroughItsMarks();
     void traceHeardThroughTheSoundServer_data();
@@ -456,6 +460,33 @@ void SolutionWindowTest::graphViewMovesByKeysWheelAndDrag()
     QApplication::sendEvent(graph, &move);
     QTest::mouseRelease(graph, Qt::LeftButton, {}, QPoint(150, 100));
     QVERIFY(graph->View().x.from < from);
+}
+
+// «Сохранить график…» opens Qt's file dialog in Russian, as the rest of
+// the program: Qt's own translations are loaded for it.
+void SolutionWindowTest::saveDialogInRussian()
+{
+    compute(form.get(), "1", "-3", "2");
+    TSolutionWindow *window = pressF2();
+    QVERIFY(window);
+    QStringList buttons, labels;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QVERIFY(QTest::qWaitFor([] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); }, 10000));
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        seen = true;
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+            buttons << button->text().remove(u'&');
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            labels << label->text().remove(u'&');
+        dialog->reject();
+    });
+    QTest::mouseClick(window->SaveButton, Qt::LeftButton);
+    QVERIFY(seen);
+    if (buttons.isEmpty())
+        QSKIP("the desktop's own file dialog (the GTK platform theme's), not Qt's");
+    QVERIFY2(buttons.contains("Сохранить") && buttons.contains("Отмена"), qPrintable(buttons.join(", ")));
+    QVERIFY2(labels.contains("Имя файла:"), qPrintable(labels.join(", ")));
 }
 
 // Saved as on the screen on a white page; a file that cannot be written
