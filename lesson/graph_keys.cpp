@@ -5,6 +5,7 @@
 #include "lesson/graph_keys.h"
 
 #include <array>
+#include <string_view>
 
 namespace lesson::graph_keys {
 
@@ -13,7 +14,18 @@ namespace {
 constexpr std::array<double, 3> kSeconds { 1.5, 3, 6 };
 constexpr std::array<const char *, 3> kSecondsSaid { "1,5 секунды", "3 секунды", "6 секунд" };
 
+// The Russian layout's letters, upper case, on the keys of the Latin
+// layout's in the same order.
+constexpr std::u32string_view kRussianKeys = U"ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ";
+constexpr std::string_view kLatinKeys = "QWERTYUIOP[]ASDFGHJKL;'ZXCVBNM,.";
+
 } // namespace
+
+char32_t LatinKeyOf(char32_t key)
+{
+    const std::size_t at = kRussianKeys.find(key);
+    return at == std::u32string_view::npos ? key : static_cast<char32_t>(kLatinKeys[at]);
+}
 
 std::string Repeated(const std::optional<graph::Traced> &point)
 {

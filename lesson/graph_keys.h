@@ -20,6 +20,11 @@ namespace lesson::graph_keys {
 inline constexpr char kNoPoint[] = "Точка не выбрана: стрелки, R, V или Y ставят её на график";
 inline constexpr char kViewEdge[] = "край графика";
 
+// The key a letter is on, as the Latin layout names it, for a student who
+// types with the Russian one: «р» is H, «г» U, «х» [ and «ъ» ] (upper case
+// for letters, as keyboards report them; anything else is itself).
+char32_t LatinKeyOf(char32_t key);
+
 // The trace point again, or how to place one.
 std::string Repeated(const std::optional<graph::Traced> &point);
 

@@ -211,3 +211,20 @@ TEST(Properties, ApproximateRootsByTheStepsNames)
               std::string::npos)
             << down.description;
 }
+
+// The keys where the Russian layout has its letters: the same place, the
+// same key.
+TEST(GraphKeys, RussianLayoutLettersAreTheirKeys)
+{
+    using lesson::graph_keys::LatinKeyOf;
+    EXPECT_EQ(LatinKeyOf(U'Р'), U'H');
+    EXPECT_EQ(LatinKeyOf(U'Г'), U'U');
+    EXPECT_EQ(LatinKeyOf(U'Х'), U'[');
+    EXPECT_EQ(LatinKeyOf(U'Ъ'), U']');
+    EXPECT_EQ(LatinKeyOf(U'К'), U'R');
+    EXPECT_EQ(LatinKeyOf(U'М'), U'V');
+    EXPECT_EQ(LatinKeyOf(U'Н'), U'Y');
+    EXPECT_EQ(LatinKeyOf(U'H'), U'H');
+    EXPECT_EQ(LatinKeyOf(U' '), U' ');
+    EXPECT_EQ(LatinKeyOf(0x01000012), 0x01000012u); // Qt's Left: itself
+}

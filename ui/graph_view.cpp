@@ -233,7 +233,7 @@ void TGraphView::keyPressEvent(QKeyEvent *event)
 {
     if (!m_plan.description.empty() && listeningKey(event))
         return;
-    if (event->key() == Qt::Key_H && !m_plan.description.empty()) {
+    if (lesson::graph_keys::LatinKeyOf(static_cast<char32_t>(event->key())) == Qt::Key_H && !m_plan.description.empty()) {
         ToggleListening();
         return;
     }
@@ -271,7 +271,8 @@ bool TGraphView::listeningKey(QKeyEvent *event)
 {
     namespace keys = lesson::graph_keys;
     std::string said;
-    switch (event->key()) {
+    const auto key = static_cast<int>(keys::LatinKeyOf(static_cast<char32_t>(event->key())));
+    switch (key) {
     case Qt::Key_Space: said = keys::Repeated(m_trace); break;
     case Qt::Key_U: said = keys::YAlone(m_trace); break;
     case Qt::Key_BracketLeft: said = m_speed.Slower(); break;
@@ -279,7 +280,7 @@ bool TGraphView::listeningKey(QKeyEvent *event)
     default: return false;
     }
     Announce(m_announcer, QString::fromStdString(said));
-    if (m_trace && (event->key() == Qt::Key_Space || event->key() == Qt::Key_U))
+    if (m_trace && (key == Qt::Key_Space || key == Qt::Key_U))
         play(lesson::sound::PointTone(m_trace->at.y, m_view.y), false);
     return true;
 }

@@ -20,7 +20,9 @@
 #include "solver/decimal_separator.h"
 #include "solver/extended_arithmetic.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -82,6 +84,7 @@ void TraceFadesTest::everyStopFadesOut_data()
 {
     QTest::addColumn<QString>("stop");
     QTest::newRow("H") << "H";
+    QTest::newRow("«р», H in the Russian layout") << "Р";
     QTest::newRow("Esc") << "Esc";
     QTest::newRow("«Закрыть»") << "close button";
     QTest::newRow("the window closed") << "close";
@@ -122,6 +125,11 @@ void TraceFadesTest::everyStopFadesOut()
     QVERIFY2(graph->IsListening(), "stopped on its own");
     if (stop == "H")
         QTest::keyClick(graph, Qt::Key_H);
+    else if (stop == "Р") {
+        // As Qt reports «р»: its capital's code (QTest takes ASCII only).
+        QKeyEvent press(QEvent::KeyPress, 0x0420, Qt::NoModifier, QString::fromUtf8("р"));
+        QApplication::sendEvent(graph, &press);
+    }
     else if (stop == "Esc")
         QTest::keyClick(graph, Qt::Key_Escape);
     else if (stop == "close button")
