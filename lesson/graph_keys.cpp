@@ -4,7 +4,11 @@
 
 #include "lesson/graph_keys.h"
 
+#include "lesson/exact.h"
+#include "lesson/spoken.h"
+
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace lesson::graph_keys {
@@ -48,6 +52,15 @@ std::string MoveSaid(const std::optional<graph::Point> &from, const graph::Trace
     if (from && from->x == to.at.x && from->y == to.at.y)
         return std::string(kViewEdge) + ". " + to.spoken;
     return to.spoken;
+}
+
+std::string ViewSaid(const graph::View &view, std::string_view separator)
+{
+    const auto number = [separator](double v) {
+        return std::isfinite(v) ? ApproximateText(Rational(v), 3, separator) : std::string("?");
+    };
+    return Spoken("x от " + number(view.x.from) + " до " + number(view.x.to) + "; y от " + number(view.y.from) + " до "
+                  + number(view.y.to));
 }
 
 double TraceSpeed::Seconds() const

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The graph's keys for a student who listens to it, beside the view's and
 // the trace point's (lesson::graph): what each says, toolkit-free, so that
@@ -34,6 +35,11 @@ std::string YAlone(const std::optional<graph::Traced> &point);
 // What a move of the trace point says: the point, and «край графика» first
 // when the key left it where it was.
 std::string MoveSaid(const std::optional<graph::Point> &from, const graph::Traced &to);
+
+// What a zoom or a pan says when it moved the view: where the view is now,
+// to three digits, «x от −1 до 4; y от −0,5 до 6» (spoken: «x от минус 1
+// до 4; …»).
+std::string ViewSaid(const graph::View &view, std::string_view separator);
 
 // The audio trace's length across the view, 3 s at first.
 class TraceSpeed

@@ -228,3 +228,11 @@ TEST(GraphKeys, RussianLayoutLettersAreTheirKeys)
     EXPECT_EQ(LatinKeyOf(U' '), U' ');
     EXPECT_EQ(LatinKeyOf(0x01000012), 0x01000012u); // Qt's Left: itself
 }
+
+TEST(GraphKeys, AZoomOrAPanSaysWhereTheViewIs)
+{
+    const graph::View view { { 0, -1, 4 }, { 0, -0.5, 6 } };
+    EXPECT_EQ(lesson::graph_keys::ViewSaid(view, ","), "x от минус 1 до 4; y от минус 0,5 до 6");
+    const graph::View far { { 0, -1234567, 0.000123456 }, { 0, 1e20, 3e20 } };
+    EXPECT_EQ(lesson::graph_keys::ViewSaid(far, "."), Spoken("x от −1.23·10⁶ до 0.000123; y от 1·10²⁰ до 3·10²⁰"));
+}

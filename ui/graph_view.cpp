@@ -262,8 +262,10 @@ void TGraphView::keyPressEvent(QKeyEvent *event)
             about = m_trace->at;
         const graph::ViewMove move = graph::Moved(m_view, { m_plan.x, m_plan.y }, *key, about);
         show(move.view);
-        if (!move.said.empty())
-            Announce(m_announcer, QString::fromUtf8(move.said.data(), qsizetype(move.said.size())));
+        // Every key is heard: where the view went, or why it did not.
+        const std::string said = move.said.empty() ? lesson::graph_keys::ViewSaid(move.view, solver::DecimalSeparator())
+                                                   : std::string(move.said);
+        Announce(m_announcer, QString::fromStdString(said));
     }
 }
 

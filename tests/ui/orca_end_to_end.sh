@@ -209,6 +209,12 @@ sleep 0.3
 expect_key_spoken bracketright "] again: the fastest already" 'самый быстрый обход: 1,5 секунды'
 sleep 0.3
 expect_key_spoken bracketleft "[: slower" 'обход графика за 3 секунды'
+sleep 0.3
+expect_key_spoken plus "+: where the view is now" 'SPEECH OUTPUT: .x от (минус )?[0-9]'
+sleep 0.3
+expect_key_spoken shift+Right "Shift+Right: the view panned" 'SPEECH OUTPUT: .x от (минус )?[0-9]'
+sleep 0.3
+expect_key_spoken 0 "0: the first view again" 'SPEECH OUTPUT: .x от (минус )?[0-9]'
 sleep 0.5
 if tail -c +"$((graph_from + 1))" "$log" | grep 'SPEECH OUTPUT' | grep -q 'уведомление'; then
     echo "FAILED: a role word before the trace point" >&2
