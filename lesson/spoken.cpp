@@ -175,9 +175,12 @@ std::string Spoken(std::string_view text)
             continue;
         }
         const char c = text[at++];
-        // A new clause names its own quantity: after «;», and after a comma
-        // with a blank («a = 1, b = −3»), which a decimal comma never has.
-        if (c == ';' || (c == ',' && at < text.size() && text[at] == ' '))
+        // A new clause names its own quantity: after «;», after a comma
+        // with a blank («a = 1, b = −3»), which a decimal comma never has,
+        // and after a word («y = −0,25 при x = 1,5»: Cyrillic letters begin
+        // with 0xD0 or 0xD1 in UTF-8; a formula's names are Latin).
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == ';' || (c == ',' && at < text.size() && text[at] == ' ') || byte == 0xD0 || byte == 0xD1)
             equalsSeen = 0;
         if (c == '(')
             continue;

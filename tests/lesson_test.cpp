@@ -464,6 +464,8 @@ TEST(Spoken, FormulasReadAsWords)
     EXPECT_EQ(Spoken("a > 0: ветви параболы направлены вверх."), "a больше 0: ветви параболы направлены вверх.");
     // Each quantity of a list is named afresh; a decimal comma starts nothing.
     EXPECT_EQ(Spoken("a = 0,5, b = −3, c = 2."), "a равно 0,5, b равно минус 3, c равно 2.");
+    EXPECT_EQ(Spoken("наименьшее значение y = −0,25 при x = 1,5."),
+              "наименьшее значение y равно минус 0,25 при x равно 1,5.");
     // A power's exponent is a number, its "²" no square; "·10" alone is a product.
     EXPECT_EQ(Spoken("D = 3,38…·10⁻²¹; точно 0."),
               "D равно 3,38 и так далее умножить на 10 в степени минус 21; точно 0.");

@@ -202,8 +202,12 @@ void TSolutionWindow::ShowSolution(lesson::LastSolution &solution)
 {
     std::string text;
     for (const lesson::Line &line : solution.Lines())
-        text += line.text + "\r\n";
+        text += lesson::WrappedBetweenTerms(line.text) + "\r\n";
     m_text = win32::Wide(text);
+    std::string plain;
+    for (const char c : lesson::PlainText(solution.Lines()))
+        plain += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    m_plain = win32::Wide(plain);
     // Where the titles stand in the control's text, whose lines end in one
     // character (a rich edit's paragraphs end in CR alone).
     m_titles.clear();
@@ -239,9 +243,9 @@ void TSolutionWindow::CopySolution()
     if (!OpenClipboard(m_window))
         return;
     EmptyClipboard();
-    const std::size_t bytes = (m_text.size() + 1) * sizeof(wchar_t);
+    const std::size_t bytes = (m_plain.size() + 1) * sizeof(wchar_t);
     if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        std::memcpy(GlobalLock(memory), m_text.c_str(), bytes);
+        std::memcpy(GlobalLock(memory), m_plain.c_str(), bytes);
         GlobalUnlock(memory);
         if (!SetClipboardData(CF_UNICODETEXT, memory))
             GlobalFree(memory);

@@ -78,7 +78,8 @@ private:
     HWND Steps = nullptr, ListenButton = nullptr, SaveButton = nullptr, CopyButton = nullptr, CloseButton = nullptr;
     HWND SoundMessage = nullptr; // «Звук недоступен: …», shown only then
     HWND m_focusBeforeDeactivation = nullptr;
-    std::wstring m_text; // the steps, lines ending in CR LF
+    std::wstring m_text; // the steps as shown, wrapped between whole terms, lines ending in CR LF
+    std::wstring m_plain; // the steps as lesson::PlainText writes them, for the clipboard
     std::vector<CHARRANGE> m_titles; // in the control's text
     std::wstring m_lastFolder; // saved into last, for as long as the program runs
     TGraphView m_graph;

@@ -11,6 +11,7 @@
 #include "windows/unit1.h"
 
 #include "cli/command_line.h"
+#include "lesson/lesson.h"
 
 #include <psapi.h>
 #include <richedit.h>
@@ -153,8 +154,10 @@ TEST_F(Form1Test, SystemMenuOpensTheSolutionWindow)
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(GetWindow(window, GW_OWNER), m_form.Handle());
     EXPECT_EQ(win32::WindowText(window), "Решение и график");
+    // Shown wrapped between whole terms: no-break spaces after the signs.
     const std::string steps = win32::WindowText(GetDlgItem(window, idSteps));
-    EXPECT_EQ(steps.substr(0, steps.find("\r\n", steps.find("\r\n") + 2)), "Решение\r\nx² − 3x + 2 = 0");
+    EXPECT_EQ(steps.substr(0, steps.find("\r\n", steps.find("\r\n") + 2)),
+              "Решение\r\n" + lesson::WrappedBetweenTerms("x² − 3x + 2 = 0"));
     SendMessageW(m_form.Handle(), WM_SYSCOMMAND, GetMenuItemID(menu, count - 1), 0);
     EXPECT_EQ(m_form.SolutionWindow().Handle(), window);
 }
@@ -216,7 +219,7 @@ TEST_F(Form1Test, StepsTitlesBold)
     };
     EXPECT_TRUE(boldAt(L"Решение"));
     EXPECT_TRUE(boldAt(L"Как считает программа"));
-    EXPECT_FALSE(boldAt(L"x² − 3x + 2 = 0"));
+    EXPECT_FALSE(boldAt(win32::Wide(lesson::WrappedBetweenTerms("x² − 3x + 2 = 0"))));
 }
 
 // Before any computation the graph says so in its middle, as on Linux.

@@ -18,7 +18,8 @@ probe() { wine "$probe_exe" "$@"; }
 
 . "$(dirname "$0")/../checks.sh"
 readonly main='Задача 4' solution='Решение и график'
-steps() { probe text "$solution" 401; }
+# The steps as shown, their no-break spaces (wrapping between whole terms) as blanks.
+steps() { probe text "$solution" 401 | sed 's/\xc2\xa0/ /g'; }
 steps_line() { steps | sed -n "$1p"; }
 state() { probe state "$solution" | tr -d '\r'; }
 x_active() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
@@ -130,7 +131,7 @@ check "what a screen reader names the graph" \
 # Its own IAccessible, read from this other process: the graph in words.
 check "and its description" \
     "$(probe accessible "$solution" | tr -d '\r' | awk -F'\t' '$1 == 404 { print $5 }')" \
-    "Парабола y равно x в квадрате минус 3x плюс 2, ветви направлены вверх, вершина 1,5; минус 0,25, пересекает ось x в точках 1 и 2, ось y в точке 2"
+    "Парабола y равно x в квадрате минус 3x плюс 2, ветви направлены вверх, вершина 1,5; минус 0,25, пересекает ось x в точках 1 и 2, ось y в точке 2. Функция убывает при x меньше 1,5, возрастает при x больше 1,5; наименьшее значение y равно минус 0,25 при x равно 1,5. Знаки функции: y больше 0 при x меньше 1 и при x больше 2; y меньше 0 при 1 меньше x меньше 2"
 # The trace point's V, announced from the live region beside the graph.
 probe live-events "$solution" 3 >"$WINEPREFIX/live-events" &
 listener=$!
