@@ -73,11 +73,14 @@ void explainAndDraw(std::string_view input)
         const lesson::graph::Scene scene = lesson::graph::Draw(plan, view.x, view.y, 278, 431, solver::DecimalSeparator());
         for (const lesson::graph::Text &text : scene.texts)
             requireText(text.text, input);
-        const lesson::graph::Traced point
-                = lesson::graph::Trace(plan, scene, traced, lesson::graph::TraceKey::kNextRoot, solver::DecimalSeparator());
-        requireText(point.spoken, input);
-        traced = point.at;
-        view = lesson::graph::Moved(view, first, key);
+        for (const auto traceKey : { lesson::graph::TraceKey::kNextRoot, lesson::graph::TraceKey::kRight }) {
+            const lesson::graph::Traced point
+                    = lesson::graph::Trace(plan, view, traced, traceKey, solver::DecimalSeparator());
+            requireText(point.spoken, input);
+            traced = point.at;
+            view = point.view;
+        }
+        view = lesson::graph::Moved(view, first, key, traced).view;
     }
     const lesson::graph::Scene scene = lesson::graph::Draw(plan, plan.x, plan.y, 278, 431, solver::DecimalSeparator());
     if (lesson::graph::Svg(scene, lesson::graph::PaperPalette()).find("</svg>") == std::string::npos)
