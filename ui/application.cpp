@@ -31,6 +31,7 @@
 #include <memory>
 #include <thread>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -230,6 +231,9 @@ bool TApplication::event(QEvent *event)
 
 int RunProgram(const char *programPath)
 {
+    // The second threads allocate from the main thread's heap: an arena of
+    // their own would keep, half used, pages the main heap then leaves free.
+    mallopt(M_ARENA_MAX, 1);
     solver::SetArithmeticEnvironment();
     ReadLocaleSettings();
     // The program reads no command line: Qt sees the program's path alone.
