@@ -155,13 +155,13 @@ TSolutionWindow::TSolutionWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     connect(ListenButton, &QPushButton::clicked, this, Guarded([this] { Graph->ToggleListening(); }));
     connect(Graph, &TGraphView::soundUnavailable, this, [this](const QString &message) {
         SoundMessage->setText(message);
-        SoundMessage->show();
+        m_soundUnavailable = true;
         layOut();
     });
     connect(Graph, &TGraphView::soundAvailable, this, [this] {
-        if (SoundMessage->isHidden())
+        if (!m_soundUnavailable)
             return;
-        SoundMessage->hide();
+        m_soundUnavailable = false;
         layOut();
     });
     connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { saveGraph(); }));
@@ -258,6 +258,7 @@ void TSolutionWindow::showGraphIfAllowed()
     if (m_graphHidden)
         m_graphHidden->setVisible(hidden);
     Graph->setVisible(!hidden);
+    layOut();
     ListenButton->setEnabled(!hidden);
     SaveButton->setEnabled(!hidden);
 }
@@ -342,7 +343,11 @@ void TSolutionWindow::resizeEvent(QResizeEvent *event)
 
 void TSolutionWindow::layOut()
 {
-    const window::Layout layout = window::LaidOut({ width(), height() }, !SoundMessage->isHidden());
+    // While the graph is hidden for practice nothing can sound: the line
+    // saying why it cannot gives its room to the form.
+    const bool soundLine = m_soundUnavailable && !(m_practising && !m_practice->IsChecked());
+    SoundMessage->setVisible(soundLine);
+    const window::Layout layout = window::LaidOut({ width(), height() }, soundLine);
     const practice_form::StepsSide side = practice_form::SplitSteps(layout.steps);
     Steps->setGeometry(toQt(side.steps));
     PracticeButton->setGeometry(toQt(side.toggle));

@@ -106,5 +106,6 @@ private:
     TPracticePanel *m_practice = nullptr;
     QLabel *m_graphHidden = nullptr; // in the graph's place until the answers are checked
     bool m_practising = false;
+    bool m_soundUnavailable = false; // said on a line of its own above the buttons
     bool m_graphIsOwn = false; // the graph is of the form's own equation
 };

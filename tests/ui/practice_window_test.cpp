@@ -30,6 +30,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+
+#include <initializer_list>
 #include <QTextBlock>
 
 #include <map>
@@ -462,10 +464,11 @@ void PracticeWindowTest::aSmallWindowScrollsTheForm()
     TPracticePanel *panel = window->Practice();
     auto *area = window->findChild<QScrollArea *>("PracticeArea");
     QVERIFY(area);
-    // At its first size the whole form shows, D₁ included, without bars.
+    // At its first size the whole form shows, D₁ included, without bars:
+    // once the layout it asks for has been done.
     QCOMPARE(window->size(), QSize(640, 480));
-    QVERIFY(!area->verticalScrollBar()->isVisible());
-    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
     window->resize(forms::solution_window::kSmallestClientSize.width,
                    forms::solution_window::kSmallestClientSize.height);
     QTRY_COMPARE(window->height(), forms::solution_window::kSmallestClientSize.height);
