@@ -66,7 +66,10 @@ void TStepsView::SetLines(const std::vector<lesson::Line> &lines)
         }
         m_shownStarts.append(int(m_shown.size()));
         m_spokenStarts.append(int(m_spoken.size()));
-        m_shown += QString::fromStdString(lesson::WrappedBetweenTerms(line.text));
+        // Qt would break after a minus before a bracket («= −⏎(x − 2)»):
+        // a word joiner holds them together.
+        m_shown += QString::fromStdString(lesson::WrappedBetweenTerms(line.text))
+                           .replace(QStringLiteral("−("), QStringLiteral("−\u2060("));
         m_spoken += QString::fromStdString(line.spoken);
     }
     m_plain = QString::fromStdString(lesson::PlainText(lines));

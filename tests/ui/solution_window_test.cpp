@@ -66,15 +66,16 @@ void compute(TForm1 *form, const QString &a, const QString &b, const QString &c)
     QTest::keyClick(form->Edit3, Qt::Key_Return);
 }
 
-// A line as shown, its no-break spaces read as the blanks they stand for.
+// A line as shown, its no-break spaces read as the blanks they stand for
+// and its word joiners as nothing.
 QString line(const TSolutionWindow *window, int number)
 {
-    return window->Steps->document()->findBlockByNumber(number).text().replace(QChar(0x00A0), u' ');
+    return window->Steps->document()->findBlockByNumber(number).text().replace(QChar(0x00A0), u' ').remove(QChar(0x2060));
 }
 
 QString shownText(const TSolutionWindow *window)
 {
-    return window->Steps->toPlainText().replace(QChar(0x00A0), u' ');
+    return window->Steps->toPlainText().replace(QChar(0x00A0), u' ').remove(QChar(0x2060));
 }
 
 int windowsTitled(const QString &title)
@@ -296,7 +297,7 @@ void SolutionWindowTest::stepsWrapBetweenWholeTerms()
     QVERIFY(ShowActive(form.get()));
     int breaks = 0;
     for (const auto &[a, b, c] : { std::tuple { "1", "-3", "1" }, { "0,18", "1", "1" }, { "3", "-7", "1,5" },
-                                   { "1", "1e10", "1" }, { "-4", "0", "18" } }) {
+                                   { "1", "1e10", "1" }, { "-4", "0", "18" }, { "-1", "3", "-2" } }) {
         compute(form.get(), a, b, c);
         QTRY_VERIFY(window->Steps->document()->blockCount() > 5);
         for (QTextBlock block = window->Steps->document()->firstBlock(); block.isValid(); block = block.next()) {
@@ -309,7 +310,8 @@ void SolutionWindowTest::stepsWrapBetweenWholeTerms()
                 const int lastBlank = int(text.left(start).lastIndexOf(u' '));
                 if (lastBlank < layout->lineAt(i - 1).textStart())
                     continue;
-                const QString before = text.left(start).replace(QChar(0x00A0), u' ').trimmed();
+                const QString before
+                        = text.left(start).replace(QChar(0x00A0), u' ').remove(QChar(0x2060)).trimmed();
                 QVERIFY2(before.count(u'(') == before.count(u')'), qPrintable("broken in a bracket: «" + around + "»"));
                 for (const QString sign : { "=", "≈", "−", "+", "±", "·" })
                     QVERIFY2(!before.endsWith(sign), qPrintable("broken after a sign: «" + around + "»"));
