@@ -454,10 +454,10 @@ TEST(Graph, TracePointMovesAndSaysWhereItIs)
     const Traced right = Trace(plan, view, vertex.at, TraceKey::kRight, ",");
     EXPECT_EQ(right.text, "x = 1,69; y = −0,2139");
     EXPECT_DOUBLE_EQ(right.at.x, 1.69);
-    EXPECT_DOUBLE_EQ(right.at.y, plan.curve.At(1.69));
+    EXPECT_NEAR(right.at.y, plan.curve.At(1.69), 1e-12); // each CPU's own last bits
     const Traced fine = Trace(plan, view, vertex.at, TraceKey::kFineLeft, ",");
     EXPECT_EQ(fine.text, "x = 1,481; y = −0,24964");
-    EXPECT_DOUBLE_EQ(fine.at.y, plan.curve.At(1.481));
+    EXPECT_NEAR(fine.at.y, plan.curve.At(1.481), 1e-12);
     EXPECT_DOUBLE_EQ(fine.view.x.from, view.x.from); // within the view: it stays
     // Twenty steps right from the vertex: every point in the view, the view
     // moved along once the point reached its edge.
