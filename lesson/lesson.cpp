@@ -825,14 +825,20 @@ private:
         return text + "два корня: x1 = " + shortly(roots[0]) + ", x2 = " + shortly(roots[1]) + ".";
     }
 
+    // The exact side's D and roots, as the operations above found them
+    // (the smaller root's digits kept where the machine's cancel).
+    // Where the machine took another branch than the exact solution, the
+    // exact roots are worked out here.
     std::string exactOutcome(const std::array<Rational, 3> &typed) const
     {
         const auto &[a, b, c] = typed;
-        const Rational d = b * b - 4 * a * c;
+        const Rational &d = exact.at(Step::kDiscriminant).value;
         if (d < 0)
             return outcome(d, {});
         if (d == 0)
-            return outcome(d, { -b / (2 * a) });
+            return outcome(d, { exact.count(Step::kDoubleRoot) ? exact.at(Step::kDoubleRoot).value : Rational(-b / (2 * a)) });
+        if (exact.count(Step::kFirstRoot) && exact.count(Step::kSecondRoot))
+            return outcome(d, { exact.at(Step::kFirstRoot).value, exact.at(Step::kSecondRoot).value });
         Rational root;
         const Rational s = IsSquare(d, root) ? root : ApproximateSquareRoot(d, kRootDigits);
         // The smaller root's digits by Vieta, as the steps find them.
