@@ -643,9 +643,7 @@ public:
                 Put(std::move(t));
             return;
         }
-        if (!groups.empty())
-            for (Text &t : groups.front())
-                Put(std::move(t));
+        // Nowhere free: left out rather than written over another text.
     }
     void Obstacle(const Box &box) { m_taken.push_back(box); }
 
