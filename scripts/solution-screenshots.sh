@@ -95,6 +95,7 @@ REGEDIT4
 "GrayText"="160 160 160"
 "InfoWindow"="48 48 48"
 "InfoText"="235 235 235"
+"Scrollbar"="48 48 48"
 REG
 dark_prefix=build-windows-tests/wine-prefix-dark
 ./tests/harness/with-wine.sh --prefix "$dark_prefix" \
