@@ -110,7 +110,9 @@ std::vector<double> TickPositions(double from, double to, double step)
 
 std::string TickLabel(double value, double step, std::string_view separator)
 {
-    const int decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+    // A step of nothing (a view of no width) has no decimals to give.
+    const double digits = step > 0 && std::isfinite(step) ? std::ceil(-std::log10(step) - 1e-9) : 0;
+    const int decimals = static_cast<int>(std::clamp(digits, 0.0, 30.0));
     std::string label = fixed(std::abs(value), decimals);
     if (const std::size_t point = label.find('.'); point != std::string::npos)
         label.replace(point, 1, separator);
