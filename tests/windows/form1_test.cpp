@@ -316,6 +316,21 @@ TEST_F(Form1Test, GraphViewMovesByKeysAndWheel)
     EXPECT_NEAR(after.y, before.y, 1e-9);
 }
 
+// A file's whole content, or nothing when it cannot be read.
+std::string fileBytes(const std::wstring &path)
+{
+    std::string content;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return content;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        content.append(buffer, read);
+    CloseHandle(file);
+    return content;
+}
+
 // Saved as PNG (by WIC) and SVG; a file that cannot be written gets a
 // message naming it and the reason, and leaves nothing behind.
 TEST_F(Form1Test, GraphSavedAsPngAndSvg)
@@ -325,18 +340,7 @@ TEST_F(Form1Test, GraphSavedAsPngAndSvg)
     GetTempPathW(MAX_PATH, temporary);
     const std::wstring folder = std::wstring(temporary) + L"quadratic-graph-test\\";
     CreateDirectoryW(folder.c_str(), nullptr);
-    const auto bytes = [](const std::wstring &path) {
-        std::string content;
-        HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
-            return content;
-        char buffer[4096];
-        DWORD read = 0;
-        while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
-            content.append(buffer, read);
-        CloseHandle(file);
-        return content;
-    };
+    const auto bytes = fileBytes;
     std::string message;
     const std::wstring png = folder + L"график.png", svg = folder + L"график.svg";
     ASSERT_TRUE(graph.SaveTo(png, message)) << message;
@@ -380,20 +384,6 @@ TEST_F(Form1Test, GraphSavedAsPngAndSvg)
     for (const std::wstring &file : { png, svg })
         DeleteFileW(file.c_str());
     RemoveDirectoryW(folder.c_str());
-}
-
-std::string fileBytes(const std::wstring &path)
-{
-    std::string content;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return content;
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
-        content.append(buffer, read);
-    CloseHandle(file);
-    return content;
 }
 
 // The save dialog opens in Documents, then in the folder last saved into;
