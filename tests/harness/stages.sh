@@ -9,9 +9,11 @@
 #                                closing lines ("…, F tests failed out of N")
 #   add_stage_result NAME RUN FAILED SECONDS STATUS
 #                                a stage checked some other way
-#   print_stage_summary          the table; fails when any stage did
+#   print_stage_summary          the table, then the names of the tests that
+#                                failed, so that a log's last lines say which;
+#                                fails when any stage did
 
-stage_names=() stage_runs=() stage_failures=() stage_seconds=() stage_statuses=()
+stage_names=() stage_runs=() stage_failures=() stage_seconds=() stage_statuses=() stage_failed_tests=()
 stage_logs=$(mktemp -d "${TMPDIR:-/tmp}/quadratic-stages.XXXXXX")
 trap 'rm -rf "$stage_logs"' EXIT
 
@@ -21,6 +23,12 @@ add_stage_result() {
     stage_failures+=("$3")
     stage_seconds+=("$4")
     stage_statuses+=("$5")
+    stage_failed_tests+=("${6:-}")
+}
+
+# The tests CTest lists under "The following tests FAILED:", a line each.
+failed_test_lines() {
+    sed -n '/^The following tests FAILED:/,/^[^[:space:]]/{/^[[:space:]]/p}' "$1"
 }
 
 # Sums a number out of every CTest closing line of a log: 1 the failures,
@@ -37,7 +45,7 @@ run_stage() {
     echo "== Stage: $name"
     "$@" 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
     add_stage_result "$name" "$(sum_ctest_totals 2 "$log")" "$(sum_ctest_totals 1 "$log")" \
-        $((SECONDS - start)) "$status"
+        $((SECONDS - start)) "$status" "$(failed_test_lines "$log")"
     return 0
 }
 
@@ -62,6 +70,12 @@ print_stage_summary() {
         fi
         printf "%-${width}s  %9s  %6s  %5d:%02d  %s\n" "${stage_names[i]}" "${stage_runs[i]}" \
             "${stage_failures[i]}" $((stage_seconds[i] / 60)) $((stage_seconds[i] % 60)) "$result"
+    done
+    for i in "${!stage_names[@]}"; do
+        [[ -n ${stage_failed_tests[i]} ]] || continue
+        echo
+        echo "Failed in $(printf %s "${stage_names[i]}"):"
+        printf '%s\n' "${stage_failed_tests[i]}"
     done
     ! $any_failed
 }
