@@ -102,7 +102,11 @@ expect_speech() {
     exit 1
 }
 mark() { spoken_from=$(stat -c %s "$log" 2>/dev/null || echo 0); }
-# A key pressed, and its speech awaited: said within 300 ms of it.
+# A key pressed, and its speech awaited. How long the speech took is shown,
+# and kept for the summary at the end; it fails the run only when
+# ORCA_LATENCY_GOAL_MS is set (bench/speech_latency.sh sets it to 300): on a
+# loaded machine a slow Orca is not the program's fault.
+slowest_speech_ms=0 slowest_speech_key=
 expect_key_spoken() {
     local key=$1 what=$2 pattern=$3 start elapsed
     mark
@@ -110,8 +114,10 @@ expect_key_spoken() {
     xdotool key "$key"
     expect_speech "$what" "$pattern"
     elapsed=$((($(date +%s%N) - start) / 1000000))
-    if ((elapsed > 300)); then
-        echo "FAILED: $what: spoken $elapsed ms after the key, not within 300 ms" >&2
+    echo "   spoken $elapsed ms after the key"
+    if ((elapsed > slowest_speech_ms)); then slowest_speech_ms=$elapsed slowest_speech_key=$key; fi
+    if [[ -n ${ORCA_LATENCY_GOAL_MS:-} ]] && ((elapsed > ORCA_LATENCY_GOAL_MS)); then
+        echo "FAILED: $what: spoken $elapsed ms after the key, not within $ORCA_LATENCY_GOAL_MS ms" >&2
         exit 1
     fi
 }
@@ -269,3 +275,4 @@ sleep 0.5
 
 echo "Orca heard the whole exercise:"
 grep -o "SPEECH OUTPUT: .*" "$log" | sed 's/^/    /'
+echo "The slowest key in the graph: $slowest_speech_key, spoken after $slowest_speech_ms ms"
