@@ -1234,6 +1234,11 @@ std::string Svg(const Scene &scene, const Palette &palette)
         svg.back() = '"';
         svg += " fill=\"" + palette.axis + "\"/>\n";
     }
+    for (const Text &t : scene.texts)
+        if (!t.background.Empty())
+            svg += "<rect x=\"" + number(t.background.left) + "\" y=\"" + number(t.background.top) + "\" width=\""
+                    + number(t.background.right - t.background.left) + "\" height=\""
+                    + number(t.background.bottom - t.background.top) + "\" fill=\"" + palette.background + "\"/>\n";
     if (!scene.curve.empty()) {
         svg += "<path clip-path=\"url(#plot)\" fill=\"none\" stroke=\"" + palette.curve + "\" stroke-width=\""
                 + number(scene.CurveWidth()) + "\" stroke-linejoin=\"round\" d=\"";
@@ -1245,10 +1250,6 @@ std::string Svg(const Scene &scene, const Palette &palette)
         svg += "<circle cx=\"" + number(p.x) + "\" cy=\"" + number(p.y) + "\" r=\"" + number(scene.DotRadius())
                 + "\" fill=\"" + palette.mark + "\"/>\n";
     for (const Text &t : scene.texts) {
-        if (!t.background.Empty())
-            svg += "<rect x=\"" + number(t.background.left) + "\" y=\"" + number(t.background.top) + "\" width=\""
-                    + number(t.background.right - t.background.left) + "\" height=\""
-                    + number(t.background.bottom - t.background.top) + "\" fill=\"" + palette.background + "\"/>\n";
         const char *anchor = t.anchor == Anchor::kStart ? "start" : t.anchor == Anchor::kMiddle ? "middle" : "end";
         svg += "<text x=\"" + number(t.at.x) + "\" y=\"" + number(t.at.y) + "\" text-anchor=\"" + anchor
                 + "\" font-family=\"DejaVu Sans, Segoe UI, sans-serif\" font-size=\"" + number(scene.FontPixels())

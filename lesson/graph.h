@@ -206,9 +206,9 @@ struct Text
     std::string text;
     Anchor anchor = Anchor::kStart;
     Ink ink = Ink::kText;
-    // Filled in the background's colour before the text is written, so that
-    // no line runs through it: the text's estimated extent with a little
-    // room. No two texts' boxes of a scene overlap.
+    // Filled in the background's colour before the curve is drawn, so that
+    // no grid line or axis runs through the text: the text's estimated
+    // extent with a little room. No two texts' boxes of a scene overlap.
     Box background;
 };
 
@@ -222,6 +222,10 @@ struct Text
 // М 1.1), − × ≈ < > = + 0.84, the rest (the arrows) 0.86.
 double TextWidth(std::string_view text, double fontPixels);
 
+// Painted in this order, by every painter: the strokes, the arrow heads,
+// the texts' backgrounds, the curve, the dots, the texts. The boxes lie under
+// the curve, so that a label beside a root hides the grid and the axes but
+// leaves no gap in the parabola.
 struct Scene
 {
     double width = 0, height = 0;

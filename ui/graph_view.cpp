@@ -71,6 +71,13 @@ void PaintScene(QPainter &painter, const graph::Scene &scene, const graph::Palet
             polygon << at(p);
         painter.drawPolygon(polygon);
     }
+    // The texts' boxes under the curve: a label beside a root hides the grid
+    // and the axes, never a piece of the parabola.
+    for (const graph::Text &t : scene.texts)
+        if (!t.background.Empty())
+            painter.fillRect(QRectF(QPointF(t.background.left, t.background.top),
+                                    QPointF(t.background.right, t.background.bottom)),
+                             colour(palette.background));
     if (!scene.curve.empty()) {
         painter.save();
         painter.setClipRect(QRectF(QPointF(scene.plotLeft, scene.plotTop), QPointF(scene.plotRight, scene.plotBottom)));
@@ -98,10 +105,6 @@ void PaintScene(QPainter &painter, const graph::Scene &scene, const graph::Palet
         const double x = t.anchor == graph::Anchor::kStart ? t.at.x
                 : t.anchor == graph::Anchor::kMiddle     ? t.at.x - width / 2
                                                            : t.at.x - width;
-        if (!t.background.Empty())
-            painter.fillRect(QRectF(QPointF(t.background.left, t.background.top),
-                                    QPointF(t.background.right, t.background.bottom)),
-                             colour(palette.background));
         painter.setPen(colour(graph::InkColour(palette, t.ink)));
         painter.drawText(QPointF(x, t.at.y), text);
     }

@@ -39,6 +39,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <tuple>
@@ -604,11 +606,28 @@ void SolutionWindowTest::graphDrawnThroughItsMarks()
     }
     for (const auto &dot : scene.dots)
         QVERIFY2(near(dot, QColor(QString::fromStdString(colours.mark)), 30), "a mark not painted");
+    // The curve has no gap: every point of it inside the plot shows the
+    // curve's colour, beside the roots' tick labels too, but where a dot
+    // covers it.
+    const auto underADot = [&](const lesson::graph::Point &p) {
+        return std::any_of(scene.dots.begin(), scene.dots.end(), [&](const lesson::graph::Point &dot) {
+            return std::hypot(p.x - dot.x, p.y - dot.y) < scene.DotRadius() + 2;
+        });
+    };
     int onCurve = 0;
-    for (std::size_t i = 1; i + 1 < scene.curve.size(); ++i) {
-        const auto &p = scene.curve[i];
-        if (p.y > scene.plotTop + 3 && p.y < scene.plotBottom - 3)
-            onCurve += near(p, QColor(QString::fromStdString(colours.curve)), 60);
+    for (std::size_t i = 1; i < scene.curve.size(); ++i) {
+        const auto &from = scene.curve[i - 1], &to = scene.curve[i];
+        const int pieces = std::max(1, int(std::ceil(std::hypot(to.x - from.x, to.y - from.y))));
+        for (int k = 0; k < pieces; ++k) {
+            const double t = double(k) / pieces;
+            const lesson::graph::Point p { from.x + t * (to.x - from.x), from.y + t * (to.y - from.y) };
+            if (p.y > scene.plotTop + 3 && p.y < scene.plotBottom - 3 && p.x > scene.plotLeft + 3
+                && p.x < scene.plotRight - 3 && !underADot(p)) {
+                QVERIFY2(near(p, QColor(QString::fromStdString(colours.curve)), 60),
+                         qPrintable(QString("a gap in the curve at (%1; %2)").arg(p.x).arg(p.y)));
+                ++onCurve;
+            }
+        }
     }
     QVERIFY2(onCurve >= 10, qPrintable(QString::number(onCurve)));
     QCOMPARE(QAccessible::queryAccessibleInterface(window->Graph)->text(QAccessible::Name), "График");
