@@ -12,6 +12,7 @@
 set -euo pipefail
 program=$1
 . "$(dirname "$0")/main_window.sh"
+. "$(dirname "$0")/../harness/waits.sh"
 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
@@ -19,13 +20,14 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(find_main_window)
 [[ -n $window ]] || { echo "no window 'Задача 4'"; exit 1; }
 xdotool windowactivate --sync "$window" 2>/dev/null || true
-sleep 0.3
+wait_until 10 "the main window active" window_is_active "$window"
 
 # Statement sits at 8,170 (105 × 25) in the main window's client area.
 open_dialog() {
     xdotool mousemove --window "$window" 60 182 click 1
     dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Условие задачи$' | head -n1)
-    sleep 0.4 # the window manager settles it
+    [[ -n $dialog ]] || { echo "no dialog 'Условие задачи'" >&2; exit 1; }
+    wait_for_place 10 "$dialog" >/dev/null
 }
 close_dialog() {
     xdotool key Return
@@ -36,10 +38,8 @@ close_dialog() {
     echo "the dialog did not close" >&2
     exit 1
 }
-place() {
-    xwininfo -id "$dialog" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        END { print x "," y }'
-}
+place() { place_of "$dialog"; }
+moved_from() { [[ $(place) != "$1" ]]; }
 
 failures=0
 expect_places() {
@@ -62,9 +62,10 @@ expect_places() {
 
 expect_places "five showings" "" 5
 open_dialog
+before=$(place)
 xdotool windowmove "$dialog" 100 120
-sleep 0.5
-moved=$(place)
+wait_until 10 "the dialog moved from $before" moved_from "$before"
+moved=$(wait_for_place 10 "$dialog")
 close_dialog
 expect_places "three showings after a move" "$moved" 3
 [[ $failures -eq 0 ]]
