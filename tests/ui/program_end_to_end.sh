@@ -9,6 +9,7 @@
 set -euo pipefail
 program=$1
 . "$(dirname "$0")/main_window.sh"
+. "$(dirname "$0")/../harness/waits.sh"
 
 "$program" &
 pid=$!
@@ -17,14 +18,14 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(find_main_window)
 [[ -n $window ]] || { echo "no window 'Задача 4'"; exit 1; }
 xdotool windowactivate --sync "$window" 2>/dev/null || true
-sleep 0.3
+wait_until 10 "the main window active" window_is_active "$window"
 
 # The statement dialog, which the program makes on the first press of
 # Statement (8,170, 105 × 25): it opens centred on the screen all the same.
 xdotool mousemove --window "$window" 60 182 click 1
 dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Условие задачи$' | head -n1)
 [[ -n $dialog ]] || { echo "no dialog 'Условие задачи' on the first press"; exit 1; }
-sleep 0.3
+wait_for_place 10 "$dialog" >/dev/null
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 # The frame the window manager drew around the client area is what is
 # centred; a manager may settle a window that was never shown before up to a
@@ -39,10 +40,8 @@ if ((centre_x < screen_width / 2 - 3 || centre_x > screen_width / 2 + 3
 fi
 echo "ok: the dialog opens centred on the first press"
 xdotool key Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Условие задачи$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
+dialog_gone() { ! xdotool search --onlyvisible --name '^Условие задачи$' >/dev/null 2>&1; }
+wait_until 5 "the dialog closed by Enter" dialog_gone
 
 # Exit sits at 620,170 (105 × 25) in the client area.
 xdotool mousemove --window "$window" 672 182 click 1
