@@ -264,6 +264,7 @@ void TSolutionWindow::showGraphIfAllowed()
     layOut();
     ListenButton->setEnabled(!hidden);
     SaveButton->setEnabled(!hidden);
+    CopyButton->setEnabled(!hidden); // the copied steps would give the answers away
 }
 
 // As a person would type them: each character a key press the main window
@@ -313,9 +314,13 @@ void TSolutionWindow::Open()
         Steps->setFocus();
 }
 
+// While practising, the solution of the equation being practised: the
+// form's own where it drew one, not the main window's.
 void TSolutionWindow::copySolution()
 {
-    QGuiApplication::clipboard()->setText(Steps->PlainText());
+    const bool own = m_practising && !m_practice->IsFromMainWindow();
+    QGuiApplication::clipboard()->setText(own ? QString::fromStdString(lesson::PlainText(m_practice->OwnSolution().Lines()))
+                                              : Steps->PlainText());
 }
 
 void TSolutionWindow::saveGraph()

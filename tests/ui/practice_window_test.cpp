@@ -25,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -197,6 +198,7 @@ void PracticeWindowTest::aWrongDNamesTheSlipAndTheRootsAreRightInEitherOrder()
     // The graph would show the roots: hidden until the check.
     QVERIFY(!window->Graph->isVisible());
     QVERIFY(!window->ListenButton->isEnabled());
+    QVERIFY(!window->CopyButton->isEnabled()); // the copied steps would hold the roots
     QVERIFY(!panel->D1Field->isVisible()); // b = −3 is odd
     QCOMPARE(panel->Announcer()->accessibleDescription(),
              caption(form::kSolveSpoken) + " x в квадрате минус 3x плюс 2 равно 0");
@@ -220,6 +222,7 @@ void PracticeWindowTest::aWrongDNamesTheSlipAndTheRootsAreRightInEitherOrder()
     QVERIFY(panel->Announcer()->accessibleDescription().startsWith(QString::fromStdString(expected.front().spoken)));
     QVERIFY(window->Graph->isVisible());
     QVERIFY(window->ListenButton->isEnabled());
+    QVERIFY(window->CopyButton->isEnabled());
 
     // The right D, the count by the arrow keys, the roots in reverse order.
     panel->DField->selectAll();
@@ -304,11 +307,12 @@ void PracticeWindowTest::tabGoesThroughTheFormInOrder()
         QCOMPARE(QApplication::focusWidget(), expected[i]);
     }
     // «Решить в главном окне» is off for the main window's own equation; the
-    // graph is hidden: the toggle is next, then the window's buttons.
+    // graph is hidden, and with it what would give the roots away (listening,
+    // saving, copying the steps): the toggle is next, then «Закрыть».
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->PracticeButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window->CopyButton);
+    QCOMPARE(QApplication::focusWidget(), window->CloseButton);
     // The toggle, pressed by Space, turns the form back.
     window->PracticeButton->setFocus();
     QTest::keyClick(window->PracticeButton, Qt::Key_Space);
@@ -346,6 +350,11 @@ void PracticeWindowTest::newEquationLeavesTheMainWindowUntilAsked()
     const std::string own = lesson::graph::PlanOf(panel->OwnSolution().GraphFacts()).spokenDescription;
     QVERIFY(!own.empty());
     QCOMPARE(window->Graph->accessibleDescription(), QString::fromStdString(own));
+    // «Копировать решение» copies the form's equation's steps, not the main window's.
+    QTest::mouseClick(window->CopyButton, Qt::LeftButton);
+    const QString copied = QGuiApplication::clipboard()->text().replace(QChar(0xA0), u' ');
+    QVERIFY2(copied.contains(panel->HeadEquation->text()), qPrintable(copied.left(200)));
+    QVERIFY(!copied.contains("x² − 3x + 2 = 0"));
 
     // Enter on «Новое уравнение» presses it, as Alt+Н does.
     const QString drawn = panel->HeadEquation->text();
