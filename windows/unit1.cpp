@@ -248,7 +248,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // control focused, and the first key would go nowhere.
         if (wParam != SIZE_MINIMIZED && GetActiveWindow() == m_window
             && (GetFocus() == m_window || GetFocus() == nullptr))
-            giveFocusBack();
+            m_focus.GiveBack(m_window, Edit1);
         break;
     case WM_ACTIVATE:
         // The control that had the focus has it again when the window is
@@ -256,13 +256,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // program), as in a dialog; a plain window would keep it itself.
         // The first activation, however the program was started, puts the
         // focus in a; a minimized window takes no focus until it is restored.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focused = GetFocus();
-            if (focused && IsChild(m_window, focused))
-                m_focusBeforeDeactivation = focused;
-        } else if (HIWORD(wParam) == 0) {
-            giveFocusBack();
-        }
+        m_focus.Activated(m_window, wParam, Edit1);
         return 0;
     case WM_SETTINGCHANGE:
         ReadLocaleSettings();
@@ -297,12 +291,6 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcW(m_window, message, wParam, lParam);
-}
-
-void TForm1::giveFocusBack()
-{
-    const bool remembered = m_focusBeforeDeactivation && IsWindow(m_focusBeforeDeactivation);
-    SetFocus(remembered ? m_focusBeforeDeactivation : Edit1);
 }
 
 // As a dialog's own procedure does: the focused push button shows the

@@ -73,7 +73,6 @@ private:
     void setLabel(HWND label, const std::string &text);
     void onCommand(int id);
     bool pressAccessKey(wchar_t key);
-    void giveFocusBack();
     void showDefaultButton();
     void addSystemMenuItem();
     void showContextMenu(HWND clicked, LPARAM where);
@@ -84,7 +83,7 @@ private:
     HWND Label6 = nullptr, Label7 = nullptr, Label8 = nullptr;
     HWND Edit1 = nullptr, Edit2 = nullptr, Edit3 = nullptr, Edit4 = nullptr;
     HWND BitBtn1 = nullptr, BitBtn2 = nullptr, BitBtn3 = nullptr, BitBtn4 = nullptr;
-    HWND m_focusBeforeDeactivation = nullptr;
+    win32::KeptFocus m_focus;
     TAboutBox m_aboutBox;
     lesson::LastSolution m_lastSolution;
     TSolutionWindow m_solutionWindow;

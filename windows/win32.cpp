@@ -222,4 +222,25 @@ bool PressAccessKey(std::initializer_list<HWND> buttons, wchar_t key)
     return true;
 }
 
+void KeptFocus::Activated(HWND window, WPARAM wParam, HWND first)
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focused = GetFocus();
+        if (focused && IsChild(window, focused))
+            m_control = focused;
+    } else if (HIWORD(wParam) == 0) {
+        GiveBack(window, first);
+    }
+}
+
+void KeptFocus::GiveBack(HWND window, HWND first) const
+{
+    HWND focused = GetFocus();
+    if (focused && IsChild(window, focused))
+        return;
+    const bool remembered = m_control && IsWindow(m_control) && IsChild(window, m_control);
+    if (remembered || first)
+        SetFocus(remembered ? m_control : first);
+}
+
 } // namespace win32

@@ -73,4 +73,23 @@ bool PressAccessKey(std::initializer_list<HWND> buttons, wchar_t key);
 // The width and height of a text in a font, in device pixels.
 SIZE TextExtent(HFONT font, std::string_view text);
 
+// A top-level window's focus kept over its deactivation, as a dialog keeps
+// it (a plain window would keep only itself focused): the control that had
+// it has it again when the window is active again, first when none had it.
+class KeptFocus
+{
+public:
+    // For WM_ACTIVATE: the focused control remembered on a deactivation,
+    // given back on an activation that is not a minimized window's.
+    void Activated(HWND window, WPARAM wParam, HWND first);
+    // The remembered control focused, else first (when there is one). An
+    // activation while a control of the window has the focus leaves it
+    // there: Wine sends them as the window manager's focus comes and goes.
+    void GiveBack(HWND window, HWND first) const;
+    void Forget() { m_control = nullptr; }
+
+private:
+    HWND m_control = nullptr;
+};
+
 } // namespace win32
