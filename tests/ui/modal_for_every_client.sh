@@ -15,6 +15,7 @@
 set -euo pipefail
 program=$1
 . "$(dirname "$0")/main_window.sh"
+. "$(dirname "$0")/../harness/waits.sh"
 probe() { /usr/bin/python3 "$(dirname "$0")/atspi_probe.py" "$@"; }
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
@@ -36,7 +37,9 @@ check() { # check what expected actual
     fi
 }
 alive() { kill -0 "$pid" 2>/dev/null && echo running || echo ended; }
-# An action's click comes a moment after the call returns.
+# An action's click comes a moment after the call returns. What must not
+# happen (a press over a modal window) shows no state to wait for: it is
+# given this long to happen.
 settle() { sleep 0.6; }
 
 check "the program is on the accessibility bus once" 1 "$(probe applications)"
@@ -44,8 +47,7 @@ xdotool type --delay 30 -- '1'
 xdotool key Tab type --delay 30 -- '-3'
 xdotool key Tab type --delay 30 -- '2'
 xdotool key Return
-sleep 0.5
-check "computed" "1,0000" "$(probe text 'D =')"
+check "computed" "1,0000" "$(wait_for_output 10 "D = 1,0000 after Enter" 1,0000 probe text 'D =')"
 for how in set-contents insert; do
     check "D refuses $how" refused "$(probe write field 'D =' "$how" 'ПОДДЕЛКА')"
     check "the verdict label refuses $how" refused \
@@ -57,7 +59,7 @@ check "D unchanged" "1,0000" "$(probe text 'D =')"
 
 # The error box: a = 0.
 probe press "Очистить"
-settle
+wait_for_output 10 "field a emptied by Clear" "" probe text 'a = ' >/dev/null
 xdotool mousemove --window "$window" 126 58 click 1
 xdotool type --delay 30 '0'
 xdotool key Tab type --delay 30 '1'
