@@ -9,6 +9,7 @@ display server.
     atspi_probe.py window TITLE             waits until a window of that name shows
     atspi_probe.py gone TITLE               waits until no window of that name shows
     atspi_probe.py active TITLE             waits until that window has the keyboard
+    atspi_probe.py focused NAME             waits until the object NAME has the keyboard focus
     atspi_probe.py text NAME                prints the text of the field named NAME
     atspi_probe.py description NAME         prints the description of the object NAME
     atspi_probe.py alert-text               prints the texts of the alert (error box)
@@ -73,6 +74,9 @@ def main(command, argument=None, *rest):
     elif command == "active":
         wait_for(lambda a: is_window(argument)(a) and a.getState().contains(pyatspi.STATE_ACTIVE),
                  f"active window {argument!r}")
+    elif command == "focused":
+        wait_for(lambda a: a.name == argument and a.getState().contains(pyatspi.STATE_FOCUSED),
+                 f"focus in {argument!r}")
     elif command == "gone":
         deadline = time.monotonic() + 20
         while time.monotonic() < deadline:

@@ -25,6 +25,7 @@ trap cleanup EXIT
 compositor=${WESTON_X11_WINDOW:?run inside with-weston.sh --x11-backend}
 
 . "$(dirname "$0")/../checks.sh"
+. "$(dirname "$0")/../harness/waits.sh"
 
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -32,13 +33,12 @@ probe window "Задача 4" || { cat "$work/program.log" >&2; /usr/bin/python3
 pass "the window appears on Wayland"
 xdotool windowactivate --sync "$compositor" 2>/dev/null || true
 probe active 'Задача 4'
-sleep 0.3
+probe focused 'a = '
 
 # The keyboard only: weston's X11 back end turns pointer motion into
 # relative motion, so no click lands where it is aimed.
 type_coefficients 1 -3 2
-sleep 0.5
-check "D" "$(probe text 'D =')" "1,0000"
+check "D" "$(wait_for_output 10 "D = 1,0000 after Enter" 1,0000 probe text 'D =')" "1,0000"
 check "the verdict and the roots" "$(probe description 'Решение:')" \
     "D = 1,0000. Существует 2 корня уравнения! x1 = 1,0000. x2 = 2,0000."
 
