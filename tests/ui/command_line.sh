@@ -15,6 +15,7 @@ program=$1
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 . "$(dirname "$0")/../checks.sh"
+. "$(dirname "$0")/../harness/waits.sh"
 q() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$program" "$@"; }
 status() { set +e; "$@" >/dev/null 2>&1; echo $?; set -e; }
 
@@ -125,7 +126,10 @@ batch=$!
 exec 3>"$workdir/pipe"
 started=$(date +%s%N)
 yes '1;-3;2' | head -n 1000000 >&3 || true
-sleep 0.5
+# The peak once the program has read all 7,000,000 bytes (its count of
+# bytes read takes in a few files besides).
+read_all() { (($(awk '/^rchar:/ { print $2 }' "/proc/$batch/io") >= 7000000)); }
+wait_until 30 "the program reading all the million lines" read_all || true
 peak=$(awk '/VmHWM/ { print $2 }' "/proc/$batch/status" 2>/dev/null || echo 0)
 exec 3>&-
 wait "$batch" || true
