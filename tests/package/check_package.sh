@@ -41,6 +41,10 @@ check "dependencies computed from the executable" \
 check "libjpeg among them" grep -q 'libjpeg62-turbo' <<<"$depends"
 # The window is laid out for its metrics; DejaVu Sans cuts the verdicts.
 check "the layout's font is a dependency" grep -q 'fonts-liberation' <<<"$depends"
+# Qt's own dialogs (the file dialog, the buttons of a message box) speak
+# Russian only with Qt's translations, which the program loads when it has them.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+check "Qt's Russian recommended" grep -q 'qt6-translations-l10n' <<<"$recommends"
 check "description: Russian name in the synopsis" grep -q '^Квадратное уравнение' <<<"$description"
 check "description: no list separators leaked" bash -c "! grep -q '^ *;' <<<\"\$1\"" _ "$description"
 doc=$root/share/doc/quadratic
