@@ -162,9 +162,11 @@ std::string term(const Writer &w, const Rational &coefficient, std::string_view 
     return (coefficient < 0 ? " − " : " + ") + body;
 }
 
-// a·x² + b·x + c with the signs folded and zero terms left out.
-std::string polynomial(const Writer &w, const Rational &a, const Rational &b, const Rational &c)
+} // namespace
+
+std::string Polynomial(const Rational &a, const Rational &b, const Rational &c, std::string_view separator)
 {
+    const Writer w(separator);
     std::string text;
     if (a != 0)
         text += term(w, a, "x²", text.empty());
@@ -175,25 +177,14 @@ std::string polynomial(const Writer &w, const Rational &a, const Rational &b, co
     return text.empty() ? "0" : text;
 }
 
-// x = p ± q·√r (or p ± q·i√r), written (u ± v√r)/w with integers in
-// lowest terms: p = 3/2, q = 1/2, r = 5 -> "(3 ± √5)/2".
-struct RootExpression
-{
-    Rational p, q;
-    Integer r;
-    bool imaginary = false;
-};
-
-// Whether the form's integers are short enough to write: more than 30
-// digits in one of them, and the roots are given in decimals only.
-bool writable(const RootExpression &x)
+bool Writable(const RootExpression &x)
 {
     auto shortEnough = [](const Integer &n) { return (n < 0 ? Integer(-n) : n).str().size() <= 30; };
     return shortEnough(numerator(x.p)) && shortEnough(denominator(x.p)) && shortEnough(numerator(x.q))
             && shortEnough(denominator(x.q)) && shortEnough(x.r);
 }
 
-std::string rootText(const RootExpression &x, std::string_view sign)
+std::string RootText(const RootExpression &x, std::string_view sign)
 {
     const Integer den = lcm(denominator(x.p), denominator(x.q));
     Integer u = numerator(x.p) * (den / denominator(x.p));
@@ -219,6 +210,8 @@ std::string rootText(const RootExpression &x, std::string_view sign)
         return top;
     return (u == 0 ? top : "(" + top + ")") + "/" + under.str();
 }
+
+namespace {
 
 // A root's text with its sign turned, where it is written with a leading
 // minus: "−2√2" -> "2√2", "(−25 − 5√7)/9" -> "(25 + 5√7)/9",
@@ -273,7 +266,7 @@ public:
         facts.a = a;
         facts.b = b;
         facts.c = c;
-        facts.leftSide = polynomial(w, a, b, c);
+        facts.leftSide = Polynomial(a, b, c, w.Separator());
         facts.cText = w.Number(c);
         steps.push_back(line(facts.leftSide + " = 0"));
         if (a == 0)
@@ -314,7 +307,7 @@ private:
     {
         steps.push_back(line("a = " + w.Number(a) + ", b = " + w.Number(b) + ", c = " + w.Number(c) + "."));
         if (a < 0)
-            steps.push_back(line("a < 0: уравнение можно сначала умножить на −1: " + polynomial(w, -a, -b, -c)
+            steps.push_back(line("a < 0: уравнение можно сначала умножить на −1: " + Polynomial(-a, -b, -c, w.Separator())
                                  + " = 0. Ниже оно решено как есть."));
         incomplete();
         const Rational t1 = b * b, t3 = 4 * a * c;
@@ -342,7 +335,7 @@ private:
     void incomplete()
     {
         if (b == 0 && c == 0) {
-            steps.push_back(line("Неполное уравнение (b = 0, c = 0): " + polynomial(w, a, 0, 0) + " = 0 ⇒ x² = 0 ⇒ x = 0."));
+            steps.push_back(line("Неполное уравнение (b = 0, c = 0): " + Polynomial(a, 0, 0, w.Separator()) + " = 0 ⇒ x² = 0 ⇒ x = 0."));
             return;
         }
         if (c == 0) {
@@ -354,7 +347,7 @@ private:
         if (b != 0)
             return;
         const Rational square = -c / a;
-        const std::string head = "Неполное уравнение (b = 0): " + polynomial(w, a, 0, c) + " = 0 ⇒ x² = " + w.Number(square);
+        const std::string head = "Неполное уравнение (b = 0): " + Polynomial(a, 0, c, w.Separator()) + " = 0 ⇒ x² = " + w.Number(square);
         Rational root;
         if (square < 0)
             steps.push_back(line(head + ": корней нет, квадрат не бывает отрицательным."));
@@ -410,18 +403,18 @@ private:
             const Rational smaller = c / a / larger;
             x1 = Real { firstIsLarger ? larger : smaller, false };
             x2 = Real { firstIsLarger ? smaller : larger, false };
-            if (approximate || !writable(form)) {
+            if (approximate || !Writable(form)) {
                 steps.push_back(line(formula));
                 steps.push_back(line("x₁ ≈ " + w.Approximately(x1.value)));
                 steps.push_back(line("x₂ ≈ " + w.Approximately(x2.value)));
                 return;
             }
-            const std::string simplest = rootText(form, "±");
+            const std::string simplest = RootText(form, "±");
             const bool same = formula.size() >= simplest.size()
                     && formula.compare(formula.size() - simplest.size(), simplest.size(), simplest) == 0;
             steps.push_back(line(same ? formula : formula + " = " + simplest));
-            steps.push_back(line("x₁ = " + rootText(form, form.q > 0 ? "−" : "+") + " ≈ " + w.Approximately(x1.value)));
-            steps.push_back(line("x₂ = " + rootText(form, form.q > 0 ? "+" : "−") + " ≈ " + w.Approximately(x2.value)));
+            steps.push_back(line("x₁ = " + RootText(form, form.q > 0 ? "−" : "+") + " ≈ " + w.Approximately(x1.value)));
+            steps.push_back(line("x₂ = " + RootText(form, form.q > 0 ? "+" : "−") + " ≈ " + w.Approximately(x2.value)));
         }
         shorterFormula();
     }
@@ -440,8 +433,8 @@ private:
         if (approximate)
             return;
         const RootExpression complex = rootForm(-D, true);
-        if (writable(complex))
-            steps.push_back(line("За пределами школьного курса — комплексные корни: x = " + rootText(complex, "±") + "."));
+        if (Writable(complex))
+            steps.push_back(line("За пределами школьного курса — комплексные корни: x = " + RootText(complex, "±") + "."));
     }
 
     // x = −b/(2a) ± √D/(2a), with √D = s√r/q taken in the simplest form.
@@ -473,8 +466,8 @@ private:
                     ? w.Number(a) : "(" + w.Number(a) + ")";
             steps.push_back(line("x₁,₂ = (−k ± √D₁)/a = (" + w.Number(-k) + " ± " + w.Number(root) + ")/" + aText
                                  + ": x₁ = " + w.Number((-k - root) / a) + ", x₂ = " + w.Number((-k + root) / a)));
-        } else if (!approximate && writable(form)) { // the same roots, found the shorter way
-            steps.push_back(line("x₁,₂ = (−k ± √D₁)/a = " + rootText(form, "±")));
+        } else if (!approximate && Writable(form)) { // the same roots, found the shorter way
+            steps.push_back(line("x₁,₂ = (−k ± √D₁)/a = " + RootText(form, "±")));
         }
     }
 
@@ -484,8 +477,8 @@ private:
             if (D > 0)
                 steps.push_back(line(vieta()));
             // 4x² = 4x² says nothing.
-            if (const std::string factors = factored(); factors != polynomial(w, a, b, c))
-                steps.push_back(line("Разложение на множители: " + polynomial(w, a, b, c) + " = " + factors + "."));
+            if (const std::string factors = factored(); factors != Polynomial(a, b, c, w.Separator()))
+                steps.push_back(line("Разложение на множители: " + Polynomial(a, b, c, w.Separator()) + " = " + factors + "."));
         }
         const Rational x0 = -b / (2 * a), y0 = -D / (4 * a);
         facts.x0 = Facts::Value { x0, w.Number(x0) };
@@ -529,7 +522,7 @@ private:
             return head + "x₁ + x₂ = " + w.Number(x1.value) + " + " + w.Substituted(x2.value) + " = " + sum
                     + " = −b/a; x₁·x₂ = " + w.Substituted(x1.value) + "·" + w.Substituted(x2.value) + " = " + product
                     + " = c/a — верно.";
-        if (approximate || !writable(form))
+        if (approximate || !Writable(form))
             return head + "x₁ + x₂ = −b/a = " + sum + ", x₁·x₂ = c/a = " + product + ".";
         // x = p ± q√r: the sum 2p, the product p² − q²·r.
         const std::string p = w.Substituted(form.p), q = w.Substituted(absolute(form.q));
@@ -546,10 +539,10 @@ private:
             return "Ответ: x = " + w.Number(x1.value) + ".";
         if (rationalRoots)
             return "Ответ: x₁ = " + w.Number(x1.value) + "; x₂ = " + w.Number(x2.value) + ".";
-        if (approximate || !writable(form))
+        if (approximate || !Writable(form))
             return "Ответ: x₁ ≈ " + w.Approximately(x1.value) + "; x₂ ≈ " + w.Approximately(x2.value) + ".";
-        return "Ответ: x₁ = " + rootText(form, form.q > 0 ? "−" : "+") + "; x₂ = "
-                + rootText(form, form.q > 0 ? "+" : "−") + ".";
+        return "Ответ: x₁ = " + RootText(form, form.q > 0 ? "−" : "+") + "; x₂ = "
+                + RootText(form, form.q > 0 ? "+" : "−") + ".";
     }
 
     std::string factored() const
@@ -569,10 +562,10 @@ private:
             return lead + factor(w.Number(first.value), first.value == 0)
                     + factor(w.Number(second.value), second.value == 0);
         }
-        if (approximate || !writable(form))
+        if (approximate || !Writable(form))
             return lead + "(x − x₁)(x − x₂)";
-        return lead + factor(rootText(form, form.q > 0 ? "−" : "+"), false)
-                + factor(rootText(form, form.q > 0 ? "+" : "−"), false);
+        return lead + factor(RootText(form, form.q > 0 ? "−" : "+"), false)
+                + factor(RootText(form, form.q > 0 ? "+" : "−"), false);
     }
 
     const Writer &w;

@@ -78,6 +78,34 @@ std::string PlainText(const Explanation &explanation);
 // become text, for the clipboard and the command line.
 std::string PlainText(const std::vector<Line> &lines);
 
+// a·x² + b·x + c as the steps write it: the signs folded, zero terms and a
+// unit coefficient before x left out, a fraction before x in brackets, each
+// number as NumberText writes it. The equation's first line, and a practice
+// task's head, are this and " = 0".
+//   (2, −3, 1) -> "2x² − 3x + 1"   (−1, 0, 4) -> "−x² + 4"   (1/3, 1, 0) -> "(1/3)x² + x"
+//   (0, 0, 0) -> "0"
+std::string Polynomial(const Rational &a, const Rational &b, const Rational &c, std::string_view separator);
+
+// x = p ± q·√r, or p ± q·i·√r where imaginary; r > 0 is square-free, and
+// 1 only for an imaginary root (q·i).
+struct RootExpression
+{
+    Rational p, q;
+    Integer r;
+    bool imaginary = false;
+};
+
+// Whether the written form's integers are short enough to show: more than
+// 30 digits in one of them, and the roots are given in decimals only.
+bool Writable(const RootExpression &x);
+
+// The root written (u sign v√r)/w with integers in lowest terms, sign the one
+// between the terms ("±", "+" or "−": q's own sign is not looked at); with
+// u = 0 the sign leads, but for "+":
+//   {3/2, 1/2, 5}, "±" -> "(3 ± √5)/2"   {0, 1, 2}, "−" -> "−√2"   {0, 1/2, 2}, "+" -> "√2/2"
+//   {−1/2, 1/2, 3, imaginary}, "+" -> "(−1 + i√3)/2"   {1, 2, 1, imaginary}, "−" -> "1 − 2i"
+std::string RootText(const RootExpression &x, std::string_view sign);
+
 // A line's text as a window shows it, wrapped between whole terms only:
 // blanks inside brackets and after a sign (=, ≈, −, +, ±, ·) become
 // no-break spaces (U+00A0), so that «(x − 3)» and «= 3» are never split;

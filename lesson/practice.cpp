@@ -4,6 +4,7 @@
 
 #include "lesson/practice.h"
 
+#include "lesson/lesson.h"
 #include "lesson/spoken.h"
 
 #include <algorithm>
@@ -102,11 +103,6 @@ int signOf(const Surd &x)
     return x.p * x.p > x.q * x.q * Rational(x.r) ? sign(x.p) : sign(x.q);
 }
 
-std::string integerText(const Integer &n)
-{
-    return n < 0 ? std::string(kMinus) + Integer(-n).str() : n.str();
-}
-
 // Numbers as the steps write them into formulas.
 class Writer
 {
@@ -196,50 +192,19 @@ int Compare(const Surd &x, const Surd &y)
     return sign(approximately(x) - approximately(y));
 }
 
-namespace {
-
-// Whether the form's integers are short enough to write, as the steps
-// judge it: more than 30 digits in one, and the value is given in decimals.
-bool writable(const Surd &x)
-{
-    auto shortEnough = [](const Integer &n) { return absolute(n).str().size() <= 30; };
-    return shortEnough(numerator(x.p)) && shortEnough(denominator(x.p)) && shortEnough(numerator(x.q))
-            && shortEnough(denominator(x.q)) && shortEnough(x.r);
-}
-
-} // namespace
-
 std::string SurdText(const Surd &value, std::string_view separator)
 {
     if (value.IsRational())
         return NumberText(value.p, separator);
-    if (!writable(value)) {
+    const RootExpression form { value.p, value.q, absolute(value.r), value.r < 0 };
+    if (!Writable(form)) {
         if (value.IsReal())
             return "≈ " + ApproximateText(approximately(value), 12, separator);
         const Rational imaginary = absolute(value.q) * ApproximateSquareRoot(Rational(-value.r), kApproximationDigits);
         return "≈ " + ApproximateText(value.p, 12, separator) + (value.q < 0 ? " − " : " + ")
                 + ApproximateText(imaginary, 12, separator) + "i";
     }
-    const Integer den = lcm(denominator(value.p), denominator(value.q));
-    Integer u = numerator(value.p) * (den / denominator(value.p));
-    Integer v = absolute(Integer(numerator(value.q) * (den / denominator(value.q))));
-    const Integer g = gcd(gcd(absolute(u), v), den);
-    u /= g;
-    v /= g;
-    const Integer under = den / g;
-    std::string root = value.r < 0 ? "i" : "";
-    if (value.r != -1)
-        root += "√" + absolute(value.r).str();
-    root = (v == 1 ? std::string() : v.str()) + root;
-    const std::string sign = value.q < 0 ? "−" : "+";
-    std::string top;
-    if (u == 0)
-        top = (value.q < 0 ? std::string(kMinus) : "") + root;
-    else
-        top = integerText(u) + " " + sign + " " + root;
-    if (under == 1)
-        return top;
-    return (u == 0 ? top : "(" + top + ")") + "/" + under.str();
+    return RootText(form, value.q < 0 ? "−" : "+");
 }
 
 std::string SurdApproximately(const Surd &value, int digits, std::string_view separator)
@@ -608,25 +573,7 @@ Solution Solve(const Equation &e)
 
 std::string EquationText(const Equation &e, std::string_view separator)
 {
-    const Writer w(separator);
-    std::string text;
-    auto term = [&](const Rational &coefficient, std::string_view variable) {
-        if (coefficient == 0)
-            return;
-        std::string magnitude = w.Number(absolute(coefficient));
-        if (!variable.empty() && magnitude == "1")
-            magnitude.clear();
-        else if (!variable.empty() && magnitude.find('/') != std::string::npos)
-            magnitude = "(" + magnitude + ")";
-        if (text.empty())
-            text = (coefficient < 0 ? std::string(kMinus) : "") + magnitude + std::string(variable);
-        else
-            text += (coefficient < 0 ? " − " : " + ") + magnitude + std::string(variable);
-    };
-    term(e.a, "x²");
-    term(e.b, "x");
-    term(e.c, "");
-    return (text.empty() ? "0" : text) + " = 0";
+    return Polynomial(e.a, e.b, e.c, separator) + " = 0";
 }
 
 // ---------------------------------------------------------------- checking
