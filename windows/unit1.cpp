@@ -18,6 +18,7 @@
 #include "solver/decimal_separator.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -172,6 +173,15 @@ void TForm1::createControls()
                             idBitBtn2, windowFont);
     BitBtn3 = createControl(L"BUTTON", form1::BitBtn3, window, button, idBitBtn3, windowFont);
     BitBtn4 = createControl(L"BUTTON", form1::BitBtn4, window, button, idBitBtn4, windowFont);
+
+    // A visual style draws a group box's title in its own colour (black in
+    // the light ones), which a dark or high-contrast scheme leaves close to
+    // unreadable on the scheme's face: drawn as without a style, the titles
+    // take the colours every static text has (WM_CTLCOLORSTATIC, the
+    // scheme's), and the frame the scheme's 3-D ones. (A blank names no
+    // style; Wine takes an empty name for none given.)
+    for (HWND group : { GroupBox1, GroupBox2, GroupBox3 })
+        SetWindowTheme(group, L" ", L" ");
 
     SetButtonGlyph(BitBtn1, "exit");
     SetButtonGlyph(BitBtn2, "compute");
