@@ -7,12 +7,13 @@
 // scene moved and traced, and the SVG file. Nothing may throw but the
 // solver's own errors, every text must be well-formed UTF-8, and each step
 // stays within its time (-timeout).
+#include "fuzz_input.h"
+
 #include "lesson/graph.h"
 #include "lesson/lesson.h"
 
 #include "solver/decimal_separator.h"
 #include "solver/errors.h"
-#include "solver/extended_arithmetic.h"
 #include "solver/solve.h"
 #include "solver/utf8.h"
 
@@ -91,14 +92,7 @@ void explainAndDraw(std::string_view input)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const bool environmentSet = (solver::SetArithmeticEnvironment(), true);
-    (void)environmentSet;
-    std::string_view input(reinterpret_cast<const char *>(data), size);
-    // The first byte picks the separator, as in the solver's fuzzer.
-    const char *separators[] = { "\xD9\xAB", ".", "," };
-    solver::SetDecimalSeparator(separators[input.empty() ? 2 : static_cast<std::uint8_t>(input[0]) % 3]);
-    if (!input.empty())
-        input.remove_prefix(1);
+    const std::string_view input = FuzzInput(data, size);
     try {
         explainAndDraw(input);
     } catch (const solver::ESolverError &) {

@@ -12,6 +12,8 @@
 //  - a shown result parses back to within one unit of its last decimal,
 //    and never reads "INF" or "NAN".
 // Anything else (a crash, a sanitizer report, a mismatch) is a finding.
+#include "fuzz_input.h"
+
 #include "solver/x87_rounding.h"
 
 #include "solver/decimal_separator.h"
@@ -213,17 +215,7 @@ void checkSolve(std::string_view input)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const bool environmentSet = (solver::SetArithmeticEnvironment(), true);
-    (void)environmentSet;
-    std::string_view input(reinterpret_cast<const char *>(data), size);
-
-    // The first byte picks the separator, so that a seed's first character
-    // names it: "," the comma, "." the point, "0" the two-byte U+066B.
-    const char *separators[] = { "\xD9\xAB", ".", "," };
-    solver::SetDecimalSeparator(
-            separators[input.empty() ? 2 : static_cast<std::uint8_t>(input[0]) % 3]);
-    if (!input.empty())
-        input.remove_prefix(1);
+    const std::string_view input = FuzzInput(data, size);
 
     checkParse(input);
     try {
