@@ -41,16 +41,31 @@ echo "== Linux, Qt: own fonts ($(FONTCONFIG_FILE=$own_fonts fc-list | wc -l) fil
     --group "own fonts" FONTCONFIG_FILE="$own_fonts" "${programs[@]}" \
     --- --group "desktop's fonts" FONTCONFIG_FILE= "${programs[@]}" | tee "$build/startup.txt"
 
-# The command line, start to exit, beside the window's start-up measured
-# above (goal: at most half of it).
+# The command line, start to exit, taking turns with bc solving the same
+# equation from a file (goal: within 2 × bc), and beside the window's
+# start-up measured above (goal: at most half of it); ten times the runs,
+# since each takes a few milliseconds.
 median_ms() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-solve_ms=$(for _ in $(seq "$runs"); do
+bc_script=$(mktemp)
+trap 'rm -f "$bc_script"' EXIT
+echo 'a = 1; b = -3; c = 2; d = b * b - 4 * a * c; d; (-b - sqrt(d)) / (2 * a); (-b + sqrt(d)) / (2 * a); quit' \
+    >"$bc_script"
+microseconds_of() {
+    local start
     start=$(date +%s%N)
-    env -u DISPLAY "$build/ui/quadratic" --solve 1 -3 2 >/dev/null
+    "$@" >/dev/null </dev/null
     echo $(( ($(date +%s%N) - start) / 1000 ))
-done | median_ms)
+}
+times=$(for _ in $(seq $((runs * 10))); do
+    echo "$(microseconds_of env -u DISPLAY "$build/ui/quadratic" --solve 1 -3 2)" \
+         "$(microseconds_of env -u DISPLAY bc -q "$bc_script")"
+done)
+solve_ms=$(cut -d' ' -f1 <<<"$times" | median_ms)
+bc_ms=$(cut -d' ' -f2 <<<"$times" | median_ms)
 window_ms=$(sed -n "s/^desktop's fonts: quadratic: mapped after \([0-9.]*\) ms.*/\1/p" "$build/startup.txt")
-awk -v s="$solve_ms" -v w="$window_ms" 'BEGIN { printf "quadratic --solve 1 -3 2: start to exit %.1f ms (%.2f x the window'"'"'s start-up), median of '"$runs"'\n", s / 1000, s / 1000 / w }'
+awk -v s="$solve_ms" -v b="$bc_ms" -v w="$window_ms" -v n=$((runs * 10)) 'BEGIN {
+    printf "quadratic --solve 1 -3 2: start to exit %.2f ms, bc %.2f ms (%.2f x bc; %.2f x the window'"'"'s start-up), median of %d\n",
+           s / 1000, b / 1000, s / b, s / 1000 / w, n }'
 
 $windows || exit 0
 echo "== Windows, under Wine (its server kept running, as on a desktop where Wine is in use)"

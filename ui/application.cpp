@@ -11,6 +11,8 @@
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
+#include "cli/posix_locale.h"
+
 #include "solver/decimal_separator.h"
 #include "solver/extended_arithmetic.h"
 
@@ -189,16 +191,15 @@ private:
 
 } // namespace
 
-QString UserDecimalPoint()
+QString DecimalPointOf(const QString &localeName)
 {
-    QString localeName;
-    for (const char *variable : { "LC_ALL", "LC_NUMERIC", "LANG" }) {
-        localeName = qEnvironmentVariable(variable);
-        if (!localeName.isEmpty())
-            break;
-    }
     // An unset or unknown name, "C" and "POSIX" among them, is the C locale.
     return QLocale(localeName).decimalPoint();
+}
+
+QString UserDecimalPoint()
+{
+    return DecimalPointOf(QString::fromLocal8Bit(cli::posix::NumericLocaleName()));
 }
 
 void ReadLocaleSettings()

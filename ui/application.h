@@ -16,6 +16,8 @@
 // The decimal point of the user's locale, read as Qt's system locale reads
 // it: the first of LC_ALL, LC_NUMERIC and LANG that is set names the locale.
 QString UserDecimalPoint();
+// The decimal point of the named locale in Qt's locale data.
+QString DecimalPointOf(const QString &localeName);
 
 // Hands the user's decimal point to the solver; called at start-up and
 // whenever the application is told that the locale changed.

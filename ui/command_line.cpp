@@ -4,8 +4,7 @@
 
 #include "ui/command_line.h"
 
-#include "ui/application.h"
-#include "ui/graph_view.h"
+#include "ui/window_loader.h"
 
 #include "cli/command_line.h"
 #include "cli/posix_io.h"
@@ -13,11 +12,9 @@
 
 #include "solver/extended_arithmetic.h"
 
-#include <QGuiApplication>
-
 #include <clocale>
+#include <cstdlib>
 #include <iostream>
-#include <memory>
 
 #include <langinfo.h>
 #include <unistd.h>
@@ -32,20 +29,6 @@ std::string localeName()
     return {};
 }
 
-// Qt paints text only with a QGuiApplication; offscreen, it needs no
-// display, and it is made only for a PNG, and ended before main returns.
-std::string pngOf(std::unique_ptr<QGuiApplication> &application, const lesson::graph::Scene &scene)
-{
-    if (!application) {
-        static int argc = 1;
-        static char name[] = "quadratic";
-        static char *argv[] = { name, nullptr };
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    return GraphPng(scene, 1);
-}
-
 } // namespace
 
 int RunCommandLine(int argc, char *argv[])
@@ -55,16 +38,13 @@ int RunCommandLine(int argc, char *argv[])
     // language and characters.
     std::setlocale(LC_MESSAGES, "");
     std::setlocale(LC_CTYPE, "");
-    // Qt's notes (an unset XDG_RUNTIME_DIR for the offscreen PNG) are not
-    // the program's output.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     std::ios::sync_with_stdio(false);
     if (const std::string refusal = cli::CharacterSetRefusal(nl_langinfo(CODESET)); !refusal.empty()) {
         std::cerr << refusal << "\n";
         return cli::kUsageError;
     }
     cli::Environment environment;
-    environment.separator = UserDecimalPoint().toStdString();
+    environment.separator = LocaleDecimalPoint();
     environment.language = cli::LanguageOf(localeName());
     const cli::Language language = environment.language;
     // Standard input and output by their descriptors: a failed read or
@@ -85,14 +65,13 @@ int RunCommandLine(int argc, char *argv[])
     environment.writeFile = [language](const std::string &path, const std::string &bytes, std::string &reason) {
         return cli::posix::WriteWholeFile(path, bytes, language, reason);
     };
-    std::unique_ptr<QGuiApplication> painting;
-    environment.writePng = [&painting, language](const lesson::graph::Scene &scene, const std::string &path,
-                                                 std::string &reason) {
-        return cli::posix::WriteWholeFile(path, pngOf(painting, scene), language, reason);
+    // The graph's PNG alone needs Qt: the window module is loaded for it.
+    environment.writePng = [language](const lesson::graph::Scene &scene, const std::string &path, std::string &reason) {
+        std::string bytes;
+        return GraphPng(scene, bytes, reason, language) && cli::posix::WriteWholeFile(path, bytes, language, reason);
     };
-    environment.encodePng = [&painting](const lesson::graph::Scene &scene, std::string &bytes, std::string &) {
-        bytes = pngOf(painting, scene);
-        return true;
+    environment.encodePng = [language](const lesson::graph::Scene &scene, std::string &bytes, std::string &reason) {
+        return GraphPng(scene, bytes, reason, language);
     };
     return cli::Run(std::vector<std::string>(argv + 1, argv + argc), environment);
 }

@@ -6,5 +6,6 @@
 
 // The program with arguments (cli::Run) on Linux: the locale's separator as
 // the window reads it, the standard streams, files written whole, and the
-// graph's PNG painted offscreen. Never connects to a display.
+// graph's PNG painted offscreen by the window module, the only mode that
+// loads it. Never connects to a display.
 int RunCommandLine(int argc, char *argv[]);

@@ -69,6 +69,16 @@ check "it completes the options" test "$(bash -c '
 # Loaded on the first sound, from lib/quadratic/ beside bin/.
 check "the sound module where the program looks for it" test -f "$root/lib/quadratic/quadratic-sound.so"
 check "the sound module's Qt Multimedia among the dependencies" grep -q 'libqt6multimedia6' <<<"$depends"
+# The window and the PNG, loaded when they are wanted, from the same place;
+# the executable itself, for the command line, needs no Qt.
+check "the window module where the program looks for it" test -f "$root/lib/quadratic/quadratic-window.so"
+check "the window module needs Qt Widgets" \
+    bash -c "readelf -d '$root/lib/quadratic/quadratic-window.so' | grep -q 'NEEDED.*libQt6Widgets'"
+check "the executable needs no Qt" bash -c "! readelf -d '$root/bin/quadratic' | grep -q 'NEEDED.*libQt6'"
+check "the unpacked program's command line" \
+    test "$(env -u DISPLAY LC_ALL=C "$root/bin/quadratic" --solve 1 -3 2 | head -n1)" = "D = 1.0000"
+check "and its PNG, through the module" \
+    bash -c "env -u DISPLAY '$root/bin/quadratic' --solve 1 -3 2 --png - | file - | grep -q 'PNG image data'"
 desktop=$root/share/applications/$id.desktop
 check "menu entry in /usr/share/applications" test -f "$desktop"
 check "menu entry valid" desktop-file-validate "$desktop"
