@@ -272,14 +272,14 @@ std::string inert(const std::string &text)
     return "'" + text;
 }
 
-void writeRow(std::ostream &out, const std::vector<std::string> &columns)
+void writeRow(std::ostream &out, const std::vector<std::string> &columns, bool crlf)
 {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
             out << ';';
         out << CsvField(columns[i]);
     }
-    out << '\n';
+    out << (crlf ? "\r\n" : "\n");
 }
 
 } // namespace
@@ -303,7 +303,7 @@ BatchResult SolveBatch(Input &in, std::ostream &out, const BatchOptions &options
     bool headerDone = !options.header;
     const auto writeHeader = [&](const std::string &a, const std::string &b, const std::string &c) {
         if (!headerDone)
-            writeRow(out, { inert(a), inert(b), inert(c), kColumns[3], kColumns[4], kColumns[5], kColumns[6], kColumns[7] });
+            writeRow(out, { inert(a), inert(b), inert(c), kColumns[3], kColumns[4], kColumns[5], kColumns[6], kColumns[7] }, options.crlf);
         headerDone = true;
     };
     if (options.byteOrderMark)
@@ -331,7 +331,7 @@ BatchResult SolveBatch(Input &in, std::ostream &out, const BatchOptions &options
             for (std::size_t i = 0; i < 3 && i < parts.size(); ++i)
                 row[i] = inert(salvaged(parts[i]));
             row[7] = why;
-            writeRow(out, row);
+            writeRow(out, row, options.crlf);
             result.allSolved = false;
             continue;
         }
@@ -353,7 +353,7 @@ BatchResult SolveBatch(Input &in, std::ostream &out, const BatchOptions &options
             row[6] = withSeparator(RootValue(s.secondRootText), options);
         }
         result.allSolved = result.allSolved && outcome.error.empty();
-        writeRow(out, row);
+        writeRow(out, row, options.crlf);
     }
     writeHeader("a", "b", "c");
     result.readFailed = reader.failed();

@@ -24,6 +24,7 @@ struct BatchOptions
 {
     bool header = true; // the header row first
     bool byteOrderMark = false; // a UTF-8 byte-order mark first
+    bool crlf = false; // rows ending in CR LF, not LF
     std::string outputSeparator; // the numbers' decimal separator in the table; empty: the input's
 };
 

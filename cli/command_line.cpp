@@ -37,8 +37,7 @@ namespace {
 struct Options
 {
     bool help = false, version = false, solve = false, steps = false, batch = false;
-    std::optional<bool> header;
-    bool bom = false;
+    std::optional<bool> header, bom, crlf;
     std::vector<std::string> coefficients;
     std::optional<std::string> batchFile, svg, png, separator, outputSeparator;
     // --worksheet N and its own options, as texts until they are checked
@@ -80,8 +79,11 @@ std::string helpText(Language language)
                "                    он не такой, как на вводе\n"
                "  --header          с --batch: строка заголовка первой (так и без него)\n"
                "  --no-header       с --batch: без строки заголовка\n"
-               "  --bom             с --batch: метка порядка байтов UTF-8 в начале (её\n"
-               "                    ждёт Excel, чтобы прочитать кириллицу)\n"
+               "  --bom, --no-bom   с --batch: метка порядка байтов UTF-8 в начале (её\n"
+               "                    ждёт Excel, чтобы прочитать кириллицу) или без неё\n"
+               "  --crlf, --lf      с --batch: строки кончаются CR LF или LF\n"
+               "                    (в Windows в файл или канал — с меткой и CR LF, иначе\n"
+               "                    без метки и с LF)\n"
                "  --worksheet N     N вариантов самостоятельной работы с ответами (HTML для\n"
                "                    печати на A4, по варианту на странице)\n"
                "  --tasks K         с --worksheet: K уравнений в варианте (по умолчанию 10)\n"
@@ -124,8 +126,11 @@ std::string helpText(Language language)
            "                    not the input's\n"
            "  --header          with --batch: the header row first (the default)\n"
            "  --no-header       with --batch: no header row\n"
-           "  --bom             with --batch: a UTF-8 byte-order mark first (Excel needs\n"
-           "                    one to read Cyrillic)\n"
+           "  --bom, --no-bom   with --batch: a UTF-8 byte-order mark first (Excel needs\n"
+           "                    one to read Cyrillic), or none\n"
+           "  --crlf, --lf      with --batch: lines ending in CR LF, or in LF (on Windows\n"
+           "                    into a file or a pipe the mark and CR LF are the default,\n"
+           "                    elsewhere no mark and LF)\n"
            "  --worksheet N     N variants of a test with an answer key (HTML to print on\n"
            "                    A4, a variant a page)\n"
            "  --tasks K         with --worksheet: K equations a variant (default 10)\n"
@@ -181,7 +186,8 @@ bool is(const std::string &argument, const std::string &option)
 }
 
 const std::vector<std::string> kLongOptions { "--solve", "--steps", "--svg", "--png", "--batch", "--separator",
-                                              "--output-separator", "--header", "--no-header", "--bom", "--help",
+                                              "--output-separator", "--header", "--no-header", "--bom", "--no-bom",
+                                              "--crlf", "--lf", "--help",
                                               "--version", "--worksheet", "--tasks", "--level", "--seed",
                                               "--graphs", "--output", "--format" };
 
@@ -257,8 +263,10 @@ std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &o
             options.batchFile = argument.substr(std::string("--batch=").size());
         } else if (argument == "--header" || argument == "--no-header") {
             options.header = argument == "--header";
-        } else if (argument == "--bom") {
-            options.bom = true;
+        } else if (argument == "--bom" || argument == "--no-bom") {
+            options.bom = argument == "--bom";
+        } else if (argument == "--crlf" || argument == "--lf") {
+            options.crlf = argument == "--crlf";
         } else if (argument == "--graphs") {
             options.graphs = true;
         } else if (is(argument, "--worksheet") || is(argument, "--tasks") || is(argument, "--level")
@@ -314,9 +322,9 @@ std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &o
     if (options.svg == "-" && options.png == "-")
         return Usage { "на стандартный вывод можно записать только один график: --svg - или --png -",
                        "only one graph can go to standard output: --svg - or --png -" };
-    if (!options.batch && (options.header || options.bom || options.outputSeparator))
-        return Usage { "--header, --no-header, --output-separator и --bom задаются только с --batch",
-                       "--header, --no-header, --output-separator and --bom need --batch" };
+    if (!options.batch && (options.header || options.bom || options.crlf || options.outputSeparator))
+        return Usage { "--header, --no-header, --output-separator, --bom, --no-bom, --crlf и --lf задаются только с --batch",
+                       "--header, --no-header, --output-separator, --bom, --no-bom, --crlf and --lf need --batch" };
     for (const std::optional<std::string> &separator : { options.separator, options.outputSeparator })
         if (separator && *separator != "," && *separator != ".")
             return Usage { "разделитель может быть только «,» или «.», а не «" + *separator + "»",
@@ -436,7 +444,8 @@ int batch(const Options &options, const Environment &environment)
     }
     BatchOptions batchOptions;
     batchOptions.header = options.header.value_or(true);
-    batchOptions.byteOrderMark = options.bom;
+    batchOptions.byteOrderMark = options.bom.value_or(environment.csvForWindows);
+    batchOptions.crlf = options.crlf.value_or(environment.csvForWindows);
     batchOptions.outputSeparator = options.outputSeparator.value_or("");
     const BatchResult result = SolveBatch(fromStandardInput ? *environment.in : *file, *environment.out, batchOptions);
     if (result.readFailed && !result.writeFailed) {

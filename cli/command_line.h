@@ -51,6 +51,13 @@ struct Environment
     // The same PNG's bytes, for --png - (standard output); unset where it
     // cannot be made in memory.
     std::function<bool(const lesson::graph::Scene &scene, std::string &bytes, std::string &reason)> encodePng;
+    // Standard output is a Windows file or pipe: --batch's table then has
+    // a UTF-8 byte-order mark and CR LF line ends unless --no-bom or --lf
+    // is given, as Excel reads a CSV file there (without the mark it takes
+    // the ANSI code page) and Windows 7's Notepad (which needs CR LF).
+    // Otherwise UTF-8 and LF, as the tools of Linux expect; --bom and
+    // --crlf ask for the others.
+    bool csvForWindows = false;
 };
 
 // Runs the command line (the arguments after the program's name) and

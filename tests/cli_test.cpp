@@ -115,6 +115,7 @@ struct Terminal
     std::ostringstream err;
     std::map<std::string, std::string> files; // written ones; read ones are the same map
     std::vector<std::string> pngs;
+    bool csvForWindows = false; // as quadratic.com into a file or a pipe
 
     explicit Terminal(std::string input = "", std::size_t room = std::string::npos)
         : in(std::make_unique<Pieces>(std::vector<std::string> { std::move(input) })), out(room)
@@ -131,6 +132,7 @@ struct Terminal
         e.in = in.get();
         e.out = &out;
         e.err = &err;
+        e.csvForWindows = csvForWindows;
         e.openInput = [this](const std::string &path, std::string &reason) -> std::unique_ptr<cli::Input> {
             const auto file = files.find(path);
             if (file == files.end()) {
@@ -591,6 +593,46 @@ TEST(CommandLine, BatchOptionsForTheTable)
                                                     { "--batch", "--output-separator", ";" } }) {
         Terminal t;
         EXPECT_EQ(t.run(wrong), cli::kUsageError) << wrong.back();
+    }
+}
+
+// A table for Excel and Notepad from quadratic.com into a file or a pipe;
+// the tools of Linux get UTF-8 with LF unless they ask for the others.
+TEST(CommandLine, BatchTablesByteOrderMarkAndLineEnds)
+{
+    struct Case
+    {
+        bool windows;
+        std::vector<std::string> arguments;
+        std::string out;
+    };
+    const std::string header = "a;b;c;D;вердикт;x1;x2;ошибка", row = "1;-3;2;1,0000;Существует 2 корня уравнения!;1,0000;2,0000;",
+                      failed = "0,25;,5;5,;-4,7500;Уравнение не имеет корней!;;;", bom = "\xEF\xBB\xBF";
+    // clang-format off
+    const Case cases[] = {
+        { true,  { "--batch" },                     bom + header + "\r\n" + row + "\r\n" + failed + "\r\n" },
+        { true,  { "--batch", "--no-bom" },         header + "\r\n" + row + "\r\n" + failed + "\r\n" },
+        { true,  { "--batch", "--lf" },             bom + header + "\n" + row + "\n" + failed + "\n" },
+        { true,  { "--batch", "--no-bom", "--lf" }, header + "\n" + row + "\n" + failed + "\n" },
+        { true,  { "--batch", "--lf", "--crlf" },   bom + header + "\r\n" + row + "\r\n" + failed + "\r\n" }, // the last wins
+        { false, { "--batch" },                     header + "\n" + row + "\n" + failed + "\n" },
+        { false, { "--batch", "--crlf" },           header + "\r\n" + row + "\r\n" + failed + "\r\n" },
+        { false, { "--batch", "--bom", "--crlf" },  bom + header + "\r\n" + row + "\r\n" + failed + "\r\n" },
+        { false, { "--batch", "--bom", "--no-bom" }, header + "\n" + row + "\n" + failed + "\n" },
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        Terminal t("1;-3;2\r\n0,25;,5;5,\n");
+        t.csvForWindows = c.windows;
+        t.run(c.arguments);
+        std::string arguments;
+        for (const std::string &argument : c.arguments)
+            arguments += argument + " ";
+        EXPECT_EQ(t.out.str(), c.out) << c.windows << " " << arguments;
+    }
+    for (const char *option : { "--no-bom", "--crlf", "--lf" }) {
+        Terminal t;
+        EXPECT_EQ(t.run({ "--solve", "1", "-3", "2", option }), cli::kUsageError) << option;
     }
 }
 

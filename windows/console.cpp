@@ -246,6 +246,9 @@ int wmain(int argc, wchar_t *argv[])
         return WritePng(scene, win32::Wide(path), reason);
     };
     environment.encodePng = pngBytes;
+    // A table into a file or a pipe is for Excel and Notepad (cli::Environment).
+    const DWORD output = GetFileType(GetStdHandle(STD_OUTPUT_HANDLE));
+    environment.csvForWindows = output == FILE_TYPE_DISK || output == FILE_TYPE_PIPE;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(win32::Utf8(argv[i]));

@@ -66,6 +66,8 @@ check "--batch over a spreadsheet's export" "$(q --batch "$workdir/calc.csv")" \
 check "its own output read back" "$(q --batch "$workdir/calc.csv" | q --batch --no-header --output-separator . | head -n1)" \
     "3;-7;2;25.0000;Существует 2 корня уравнения!;0.3333;2.0000;"
 check "--bom" "$(echo '1;-3;2' | q --batch --bom | head -c 3 | od -An -tx1 | tr -d ' ')" "efbbbf"
+check "no mark and LF by default" "$(echo '1;-3;2' | q --batch | head -c 1; echo '1;-3;2' | q --batch | grep -c $'\r')" "a0"
+check "--crlf" "$(echo '1;-3;2' | q --batch --crlf | grep -c $'\r$')" 2
 
 # A locale of another character set: one line in ASCII, status 2, rather
 # than UTF-8 garbled in it.
