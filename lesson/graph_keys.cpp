@@ -31,6 +31,75 @@ char32_t LatinKeyOf(char32_t key)
     return at == std::u32string_view::npos ? key : static_cast<char32_t>(kLatinKeys[at]);
 }
 
+namespace {
+
+Command viewCommand(graph::ViewKey key)
+{
+    Command command;
+    command.kind = Command::Kind::kView;
+    command.view = key;
+    return command;
+}
+
+Command traceCommand(graph::TraceKey key)
+{
+    Command command;
+    command.kind = Command::Kind::kTrace;
+    command.trace = key;
+    return command;
+}
+
+Command commandOf(Command::Kind kind)
+{
+    Command command;
+    command.kind = kind;
+    return command;
+}
+
+// An arrow: with Shift it pans, else it moves the trace point (Left and
+// Right only; Ctrl by a tenth of a step).
+Command arrowCommand(const Key &key)
+{
+    using graph::TraceKey;
+    using graph::ViewKey;
+    switch (key.named) {
+    case NamedKey::kLeft:
+        return key.shift ? viewCommand(ViewKey::kPanLeft) : traceCommand(key.control ? TraceKey::kFineLeft : TraceKey::kLeft);
+    case NamedKey::kRight:
+        return key.shift ? viewCommand(ViewKey::kPanRight)
+                         : traceCommand(key.control ? TraceKey::kFineRight : TraceKey::kRight);
+    case NamedKey::kUp: return key.shift ? viewCommand(ViewKey::kPanUp) : Command {};
+    case NamedKey::kDown: return key.shift ? viewCommand(ViewKey::kPanDown) : Command {};
+    case NamedKey::kEscape: return commandOf(Command::Kind::kStopListening);
+    case NamedKey::kNone: break;
+    }
+    return {};
+}
+
+} // namespace
+
+Command CommandOf(const Key &key)
+{
+    using Kind = Command::Kind;
+    if (key.named != NamedKey::kNone)
+        return arrowCommand(key);
+    switch (LatinKeyOf(key.character)) {
+    case U'H': return commandOf(Kind::kListen);
+    case U' ': return commandOf(Kind::kRepeat);
+    case U'U': return commandOf(Kind::kYAlone);
+    case U'[': return commandOf(Kind::kSlower);
+    case U']': return commandOf(Kind::kFaster);
+    case U'+':
+    case U'=': return viewCommand(graph::ViewKey::kZoomIn);
+    case U'-': return viewCommand(graph::ViewKey::kZoomOut);
+    case U'0': return viewCommand(graph::ViewKey::kFirstView);
+    case U'R': return traceCommand(graph::TraceKey::kNextRoot);
+    case U'V': return traceCommand(graph::TraceKey::kVertex);
+    case U'Y': return traceCommand(graph::TraceKey::kYAxis);
+    default: return {};
+    }
+}
+
 std::string Repeated(const std::optional<graph::Traced> &point)
 {
     return point ? point->spoken : kNoPoint;

@@ -41,6 +41,33 @@ std::string MoveSaid(const std::optional<graph::Point> &from, const graph::Trace
 // до 4; …»).
 std::string ViewSaid(const graph::View &view, std::string_view separator);
 
+// A key as either front end names it: the character it types in the Latin
+// layout (a letter upper case; '+', '=', '-', '0', ' ', '[', ']'), or one
+// of the keys that type none, with the modifiers held.
+enum class NamedKey { kNone, kLeft, kRight, kUp, kDown, kEscape };
+struct Key
+{
+    char32_t character = 0; // a Russian layout's letter is its Latin key (LatinKeyOf)
+    NamedKey named = NamedKey::kNone;
+    bool shift = false, control = false;
+};
+
+// What a key of the graph's is for: the one key map of both front ends.
+//   H          the audio trace, and H again stops it; Esc stops it too
+//   Space, U   the trace point again, its y alone
+//   [ ]        the audio trace slower, faster
+//   + = − 0    zoom in, out, the first view (lesson::graph::ViewKey)
+//   Shift+arrows  pan
+//   Left Right (Ctrl: finer), R, V, Y  the trace point (lesson::graph::TraceKey)
+struct Command
+{
+    enum class Kind { kNone, kListen, kStopListening, kRepeat, kYAlone, kSlower, kFaster, kView, kTrace };
+    Kind kind = Kind::kNone;
+    graph::ViewKey view = graph::ViewKey::kFirstView; // for kView
+    graph::TraceKey trace = graph::TraceKey::kVertex; // for kTrace
+};
+Command CommandOf(const Key &key);
+
 // The audio trace's length across the view, 3 s at first.
 class TraceSpeed
 {

@@ -9,7 +9,9 @@
 #include "sound_frames.h"
 
 #include "lesson/graph.h"
+#include "lesson/graph_control.h"
 #include "lesson/graph_keys.h"
+#include "lesson/graph_page.h"
 #include "lesson/sound.h"
 #include "lesson/spoken.h"
 
@@ -235,4 +237,136 @@ TEST(GraphKeys, AZoomOrAPanSaysWhereTheViewIs)
     EXPECT_EQ(lesson::graph_keys::ViewSaid(view, ","), "x от минус 1 до 4; y от минус 0,5 до 6");
     const graph::View far { { 0, -1234567, 0.000123456 }, { 0, 1e20, 3e20 } };
     EXPECT_EQ(lesson::graph_keys::ViewSaid(far, "."), Spoken("x от −1.23·10⁶ до 0.000123; y от 1·10²⁰ до 3·10²⁰"));
+}
+
+// The one key map of both front ends: each key, with and without its
+// modifiers, and the Russian layout's letters on the same keys.
+TEST(GraphKeys, OneKeyMapForBothFrontEnds)
+{
+    namespace keys = lesson::graph_keys;
+    using Kind = keys::Command::Kind;
+    using keys::NamedKey;
+    using graph::TraceKey;
+    using graph::ViewKey;
+    struct Case
+    {
+        keys::Key key;
+        Kind kind;
+        ViewKey view = ViewKey::kFirstView;
+        TraceKey trace = TraceKey::kVertex;
+    };
+    const Case cases[] = {
+        { { U'H' }, Kind::kListen },
+        { { U'Р' }, Kind::kListen },
+        { { 0, NamedKey::kEscape }, Kind::kStopListening },
+        { { U' ' }, Kind::kRepeat },
+        { { U'U' }, Kind::kYAlone },
+        { { U'Г' }, Kind::kYAlone },
+        { { U'[' }, Kind::kSlower },
+        { { U'Х' }, Kind::kSlower },
+        { { U']' }, Kind::kFaster },
+        { { U'Ъ' }, Kind::kFaster },
+        { { U'+' }, Kind::kView, ViewKey::kZoomIn },
+        { { U'=' }, Kind::kView, ViewKey::kZoomIn },
+        { { U'-' }, Kind::kView, ViewKey::kZoomOut },
+        { { U'0' }, Kind::kView, ViewKey::kFirstView },
+        { { 0, NamedKey::kLeft, true }, Kind::kView, ViewKey::kPanLeft },
+        { { 0, NamedKey::kRight, true }, Kind::kView, ViewKey::kPanRight },
+        { { 0, NamedKey::kUp, true }, Kind::kView, ViewKey::kPanUp },
+        { { 0, NamedKey::kDown, true }, Kind::kView, ViewKey::kPanDown },
+        { { 0, NamedKey::kLeft }, Kind::kTrace, ViewKey::kFirstView, TraceKey::kLeft },
+        { { 0, NamedKey::kRight }, Kind::kTrace, ViewKey::kFirstView, TraceKey::kRight },
+        { { 0, NamedKey::kLeft, false, true }, Kind::kTrace, ViewKey::kFirstView, TraceKey::kFineLeft },
+        { { 0, NamedKey::kRight, false, true }, Kind::kTrace, ViewKey::kFirstView, TraceKey::kFineRight },
+        { { U'R' }, Kind::kTrace, ViewKey::kFirstView, TraceKey::kNextRoot },
+        { { U'К' }, Kind::kTrace, ViewKey::kFirstView, TraceKey::kNextRoot },
+        { { U'V' }, Kind::kTrace, ViewKey::kFirstView, TraceKey::kVertex },
+        { { U'Y' }, Kind::kTrace, ViewKey::kFirstView, TraceKey::kYAxis },
+        { { 0, NamedKey::kUp }, Kind::kNone },
+        { { 0, NamedKey::kDown }, Kind::kNone },
+        { { U'Q' }, Kind::kNone },
+        { { U'7' }, Kind::kNone },
+        { { U'\t' }, Kind::kNone },
+    };
+    for (const Case &c : cases) {
+        const keys::Command command = keys::CommandOf(c.key);
+        const std::string what = "key " + std::to_string(static_cast<unsigned long>(c.key.character)) + " named "
+                + std::to_string(static_cast<int>(c.key.named));
+        EXPECT_EQ(command.kind, c.kind) << what;
+        if (c.kind == Kind::kView) {
+            EXPECT_EQ(command.view, c.view) << what;
+        }
+        if (c.kind == Kind::kTrace) {
+            EXPECT_EQ(command.trace, c.trace) << what;
+        }
+    }
+}
+
+// What the control asks a front end to do: the trace at the chosen speed,
+// its stop, a tone with every trace point said, nothing before a plan.
+TEST(GraphKeys, ControlSaysPlaysAndStops)
+{
+    namespace keys = lesson::graph_keys;
+    using Sound = keys::Outcome::Sound;
+    keys::Control control;
+    EXPECT_FALSE(control.Press({ U'H' }, false, ",").handled); // no graph yet
+    EXPECT_FALSE(control.Press({ 0, keys::NamedKey::kEscape }, false, ",").handled);
+    const graph::Plan plan = Planned("1", "-3", "2");
+    control.SetPlan(plan);
+    keys::Outcome listen = control.Press({ U'H' }, false, ",");
+    EXPECT_EQ(listen.sound, Sound::kPlay);
+    EXPECT_TRUE(listen.sayWhyNot);
+    EXPECT_EQ(listen.samples.size(), 2u * 3 * kRate);
+    EXPECT_EQ(control.Press({ U'H' }, true, ",").sound, Sound::kStop);
+    EXPECT_EQ(control.Press({ 0, keys::NamedKey::kEscape }, true, ",").sound, Sound::kStop);
+    EXPECT_FALSE(control.Press({ 0, keys::NamedKey::kEscape }, false, ",").handled); // Esc then closes the window
+    EXPECT_EQ(control.Press({ U'[' }, false, ",").said, "обход графика за 6 секунд");
+    EXPECT_EQ(control.Listen(false).samples.size(), 2u * 6 * kRate);
+    const keys::Outcome none = control.Press({ U' ' }, false, ",");
+    EXPECT_EQ(none.said, keys::kNoPoint);
+    EXPECT_EQ(none.sound, Sound::kNone);
+    const keys::Outcome vertex = control.Press({ U'V' }, false, ",");
+    EXPECT_EQ(vertex.said, "вершина: x равно 1,5; y равно минус 0,25");
+    EXPECT_TRUE(vertex.redraw);
+    EXPECT_EQ(vertex.sound, Sound::kPlay);
+    EXPECT_FALSE(vertex.sayWhyNot);
+    EXPECT_EQ(vertex.samples, PointTone(-0.25, control.View().y));
+    const keys::Outcome zoom = control.Press({ U'+' }, false, ",");
+    EXPECT_EQ(zoom.said, keys::ViewSaid(control.View(), ","));
+    EXPECT_LT(control.View().x.to - control.View().x.from, plan.x.to - plan.x.from);
+    control.SetPlan(plan);
+    EXPECT_FALSE(control.TracePoint());
+    EXPECT_EQ(control.View().x.from, plan.x.from);
+}
+
+// The saved PNG's page: twice the scene at 100 % and on the command line,
+// the screen's ratio above that; every length of the scene scaled alike.
+TEST(GraphPage, TwiceTheSceneWithItsResolution)
+{
+    EXPECT_EQ(graph::PageFactor(1), 2);
+    EXPECT_EQ(graph::PageFactor(1.5), 2);
+    EXPECT_EQ(graph::PageFactor(3), 3);
+    EXPECT_EQ(graph::PageDotsPerMetre(2), 7559); // 192 dots an inch
+    EXPECT_EQ(graph::PageDotsPerMetre(3), 11339);
+    const graph::Plan plan = Planned("1", "-3", "2");
+    const graph::Scene scene = graph::Draw(plan, plan.x, plan.y, 400, 300, ",");
+    const graph::Scene page = graph::Scaled(scene, 2);
+    EXPECT_EQ(page.width, 800);
+    EXPECT_EQ(page.height, 600);
+    EXPECT_EQ(page.FontPixels(), 2 * scene.FontPixels());
+    EXPECT_EQ(page.CurveWidth(), 2 * scene.CurveWidth());
+    EXPECT_EQ(page.plotRight, 2 * scene.plotRight);
+    ASSERT_EQ(page.curve.size(), scene.curve.size());
+    EXPECT_EQ(page.curve[5].y, 2 * scene.curve[5].y);
+    ASSERT_EQ(page.texts.size(), scene.texts.size());
+    for (std::size_t i = 0; i < page.texts.size(); ++i) {
+        EXPECT_EQ(page.texts[i].text, scene.texts[i].text);
+        EXPECT_EQ(page.texts[i].at.x, 2 * scene.texts[i].at.x);
+        EXPECT_EQ(page.texts[i].background.bottom, 2 * scene.texts[i].background.bottom);
+    }
+    ASSERT_EQ(page.dots.size(), scene.dots.size());
+    EXPECT_EQ(page.dots[0].x, 2 * scene.dots[0].x);
+    ASSERT_EQ(page.strokes.size(), scene.strokes.size());
+    EXPECT_EQ(page.strokes[0].to.y, 2 * scene.strokes[0].to.y);
+    EXPECT_EQ(page.arrowHeads.size(), scene.arrowHeads.size());
 }

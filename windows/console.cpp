@@ -8,7 +8,7 @@
 // it and show what it prints; with no arguments it starts the window.
 // Output is UTF-8: WriteConsoleW to a console, the bytes themselves to a
 // file or a pipe.
-#include "windows/graph_view.h"
+#include "windows/graph_files.h"
 #include "windows/win32.h"
 
 #include "cli/command_line.h"

@@ -9,6 +9,7 @@
 #include "windows/win32.h"
 
 #include "lesson/graph.h"
+#include "lesson/graph_control.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,9 +17,11 @@
 #include <vector>
 
 // The graph of «Решение и график», a control of its own: it paints the
-// scene lesson::graph draws for the plan with GDI, in the system's window
-// colours, at the screen's scale. A tab stop, named «График» for screen
-// readers, the graph in words its description (WM_GETOBJECT). It plays
+// scene lesson::graph draws for the plan (graph_painter), in the system's
+// window colours, at the screen's scale. A tab stop, named «График» for
+// screen readers, the graph in words its description (WM_GETOBJECT). Its
+// keys do what lesson::graph_keys::Control says, as on Linux: it moves the
+// view and the trace point, announces them from a live region and plays
 // the audio trace and the trace point's tones.
 class TGraphView : private TControlAccessible::Source
 {
@@ -37,21 +40,24 @@ public:
     HWND Handle() const { return m_window; }
 
     void SetPlan(const lesson::graph::Plan &plan);
-    const lesson::graph::Plan &Plan() const { return m_plan; }
-    const lesson::graph::View &View() const { return m_view; }
+    const lesson::graph::Plan &Plan() const { return m_control.Plan(); }
+    const lesson::graph::View &View() const { return m_control.View(); }
     // The trace point, once a trace key has placed it; what was said of it.
-    const std::optional<lesson::graph::Traced> &TracePoint() const { return m_trace; }
+    const std::optional<lesson::graph::Traced> &TracePoint() const { return m_control.TracePoint(); }
+    const lesson::graph_keys::TraceSpeed &Speed() const { return m_control.Speed(); }
     // The scene at the control's size, as painted.
     lesson::graph::Scene CurrentScene() const;
     lesson::graph::Palette ScreenPalette() const;
 
     // Writes the graph as on the screen, on a white page, into path: SVG
-    // for a name ending in .svg (any case), PNG (by WIC) otherwise. On
-    // failure the message names the file and the reason, and no file is
-    // left behind: the picture goes to a file beside it first.
+    // for a name ending in .svg (any case), PNG otherwise, at twice the
+    // screen's logical size at least, as on Linux (graph_files). On failure
+    // the message names the file and the reason, and no file is left
+    // behind: the picture goes to a file beside it first.
     bool SaveTo(const std::wstring &path, std::string &message) const;
 
-    // The audio trace across the view, about 3 s; again, stopped.
+    // The audio trace across the view, 3 s at first ([ and ] choose); again,
+    // stopped. Every stop fades out.
     void ToggleListening();
     void StopListening() { m_player.Stop(); }
     bool IsListening() const { return m_player.IsPlaying(); }
@@ -69,25 +75,25 @@ private:
     // in a new bitmap compatible with like: painted off the screen whole.
     HBITMAP drawn(HDC like, const lesson::graph::Palette &palette) const;
     void paint(HDC dc, const RECT &client, const lesson::graph::Palette &palette) const;
+    void paintPlaceholder(HDC dc, const RECT &client, const lesson::graph::Palette &palette) const;
     void show(const lesson::graph::View &view);
-    // + and − zoom about the centre, Shift with an arrow pans, 0 goes back
-    // to the first view; true when the key was one of them.
+    // The screen's scale: 1 at 96 dots an inch.
+    double screenRatio() const;
+    // A key through the graph's key map; true when it was one of its keys.
     bool keyDown(WPARAM key);
-    // Left and Right (Ctrl: finer), R, V and Y move the trace point, which
-    // is announced from a live region and its tone heard; true when the key
-    // was one of them.
-    bool trace(WPARAM key);
+    // What a key or the button asked for: repainted, said, heard.
+    void carryOut(const lesson::graph_keys::Outcome &outcome);
     // Without sound, the parent is told; a screen reader too when sayWhyNot.
     void play(const std::vector<std::int16_t> &samples, bool sayWhyNot);
     void announce(const std::string &sentence);
+    bool wheel(WPARAM wParam, LPARAM lParam);
+    void drag(LPARAM lParam);
 
     std::string AccessibleName() const override;
     std::string AccessibleDescription() const override;
 
     HWND m_window = nullptr;
-    lesson::graph::Plan m_plan;
-    lesson::graph::View m_view;
-    std::optional<lesson::graph::Traced> m_trace;
+    lesson::graph_keys::Control m_control;
     HWND m_announcer = nullptr;
     POINT m_dragFrom {};
     lesson::graph::View m_dragView;
@@ -96,11 +102,3 @@ private:
     std::string m_soundMessage;
     TControlAccessible m_accessible;
 };
-
-// Paints a scene in a palette with GDI, as on the screen and into a PNG.
-void PaintScene(HDC dc, const lesson::graph::Scene &scene, const lesson::graph::Palette &palette);
-// The scene on a white page as a PNG file, by WIC; no file left on failure.
-bool WritePng(const lesson::graph::Scene &scene, const std::wstring &path, std::string &reason);
-// A file written whole beside path, then put in its place; on failure
-// none is left and the reason is the system's.
-bool WriteFileWhole(const std::wstring &path, const std::string &bytes, std::string &reason);

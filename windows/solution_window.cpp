@@ -371,6 +371,7 @@ LRESULT TSolutionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         // Hidden, not destroyed: it opens again where it stood. The owner
         // takes the activation back, as after any owned window.
         HWND owner = GetWindow(m_window, GW_OWNER);
+        m_graph.StopListening(); // the sound goes with the window, fading out
         ShowWindow(m_window, SW_HIDE);
         if (owner)
             SetActiveWindow(owner);

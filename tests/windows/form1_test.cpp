@@ -9,9 +9,12 @@
 #include "sound_frames.h"
 
 #include "windows/unit1.h"
+#include "windows/graph_files.h"
 
 #include "cli/command_line.h"
 #include "lesson/lesson.h"
+#include "lesson/graph_control.h"
+#include "lesson/graph_page.h"
 
 #include <psapi.h>
 #include <richedit.h>
@@ -316,6 +319,99 @@ TEST_F(Form1Test, GraphViewMovesByKeysAndWheel)
     EXPECT_NEAR(after.y, before.y, 1e-9);
 }
 
+// Every key of the graph does what lesson::graph_keys's Control does, key
+// for key: the same view, trace point and speed, and the same sentence for
+// the screen reader, which is what Linux does too.
+TEST_F(Form1Test, GraphKeysAsTheSharedKeyMapSays)
+{
+    setUserSeparator(L",");
+    settingChanged();
+    TGraphView &graph = graphOfTheClassExample();
+    HWND window = m_form.SolutionWindow().Handle();
+    const auto said = [window] { return win32::WindowText(GetDlgItem(window, idTraceAnnouncer)); };
+    lesson::graph_keys::Control expected;
+    expected.SetPlan(graph.Plan());
+    struct Case
+    {
+        WPARAM key;
+        int held; // VK_SHIFT, VK_CONTROL or 0
+        lesson::graph_keys::Key shared;
+        const char *sentence; // what is said, when the case names it
+    };
+    using lesson::graph_keys::NamedKey;
+    const Case cases[] = {
+        { VK_SPACE, 0, { U' ' }, lesson::graph_keys::kNoPoint },
+        { 'U', 0, { U'U' }, lesson::graph_keys::kNoPoint },
+        { 'V', 0, { U'V' }, "вершина: x равно 1,5; y равно минус 0,25" },
+        { 'U', 0, { U'U' }, "y равно минус 0,25" },
+        { VK_SPACE, 0, { U' ' }, "вершина: x равно 1,5; y равно минус 0,25" },
+        { VK_RIGHT, 0, { 0, NamedKey::kRight }, nullptr },
+        { VK_RIGHT, VK_CONTROL, { 0, NamedKey::kRight, false, true }, nullptr },
+        { VK_LEFT, VK_CONTROL, { 0, NamedKey::kLeft, false, true }, nullptr },
+        { VK_LEFT, 0, { 0, NamedKey::kLeft }, nullptr },
+        { 'R', 0, { U'R' }, nullptr },
+        { 'Y', 0, { U'Y' }, nullptr },
+        { VK_OEM_4, 0, { U'[' }, "обход графика за 6 секунд" },
+        { VK_OEM_4, 0, { U'[' }, "самый медленный обход: 6 секунд" },
+        { VK_OEM_6, 0, { U']' }, "обход графика за 3 секунды" },
+        { VK_OEM_6, 0, { U']' }, "обход графика за 1,5 секунды" },
+        { VK_OEM_6, 0, { U']' }, "самый быстрый обход: 1,5 секунды" },
+        { VK_ADD, 0, { U'+' }, nullptr },
+        { VK_OEM_PLUS, 0, { U'=' }, nullptr },
+        { VK_SUBTRACT, 0, { U'-' }, nullptr },
+        { VK_OEM_MINUS, 0, { U'-' }, nullptr },
+        { VK_RIGHT, VK_SHIFT, { 0, NamedKey::kRight, true }, nullptr },
+        { VK_UP, VK_SHIFT, { 0, NamedKey::kUp, true }, nullptr },
+        { VK_DOWN, VK_SHIFT, { 0, NamedKey::kDown, true }, nullptr },
+        { VK_LEFT, VK_SHIFT, { 0, NamedKey::kLeft, true }, nullptr },
+        { '0', 0, { U'0' }, nullptr },
+        { VK_NUMPAD0, 0, { U'0' }, nullptr },
+    };
+    BYTE keyboard[256] {};
+    for (const Case &c : cases) {
+        GetKeyboardState(keyboard);
+        if (c.held)
+            keyboard[c.held] = 0x80;
+        SetKeyboardState(keyboard);
+        SendMessageW(graph.Handle(), WM_KEYDOWN, c.key, 0);
+        if (c.held)
+            keyboard[c.held] = 0;
+        SetKeyboardState(keyboard);
+        const lesson::graph_keys::Outcome outcome = expected.Press(c.shared, false, ",");
+        const std::string what = "key " + std::to_string(c.key) + (c.held ? " held " + std::to_string(c.held) : "");
+        ASSERT_TRUE(outcome.handled) << what;
+        EXPECT_EQ(said(), outcome.said) << what;
+        if (c.sentence) {
+            EXPECT_EQ(said(), c.sentence) << what;
+        }
+        EXPECT_EQ(graph.View().x.from, expected.View().x.from) << what;
+        EXPECT_EQ(graph.View().x.to, expected.View().x.to) << what;
+        EXPECT_EQ(graph.View().y.from, expected.View().y.from) << what;
+        EXPECT_EQ(graph.View().y.to, expected.View().y.to) << what;
+        ASSERT_EQ(graph.TracePoint().has_value(), expected.TracePoint().has_value()) << what;
+        if (graph.TracePoint()) {
+            EXPECT_EQ(graph.TracePoint()->text, expected.TracePoint()->text) << what;
+        }
+        EXPECT_EQ(graph.Speed().Seconds(), expected.Speed().Seconds()) << what;
+    }
+    // The speeds chosen and the zoom's limit said, not silence.
+    EXPECT_EQ(graph.Speed().Seconds(), 1.5);
+    bool limit = false;
+    for (int i = 0; i < 400 && !limit; ++i) {
+        SendMessageW(graph.Handle(), WM_KEYDOWN, VK_ADD, 0);
+        limit = said() == lesson::graph::kZoomLimit;
+    }
+    EXPECT_TRUE(limit) << "the last zoom said «" << said() << "»";
+    // A key not the graph's goes on to the window: Tab, a digit, a letter.
+    for (const WPARAM key : { WPARAM(VK_TAB), WPARAM('7'), WPARAM('Q') }) {
+        const std::string before = said();
+        const lesson::graph::View view = graph.View();
+        SendMessageW(graph.Handle(), WM_KEYDOWN, key, 0);
+        EXPECT_EQ(said(), before) << key;
+        EXPECT_EQ(graph.View().x.from, view.x.from) << key;
+    }
+}
+
 // A file's whole content, or nothing when it cannot be read.
 std::string fileBytes(const std::wstring &path)
 {
@@ -372,6 +468,27 @@ TEST_F(Form1Test, GraphSavedAsPngAndSvg)
             << err.str();
     EXPECT_EQ(bytes(cliSvg), text);
     EXPECT_EQ(bytes(cliPng), bytes(png));
+    // For a worksheet, as on Linux: twice the window's logical size (at
+    // least), 7559 dots a metre (192 an inch) recorded.
+    RECT client {};
+    GetClientRect(graph.Handle(), &client);
+    const double ratio = win32::Scaled(96) / 96.0, factor = lesson::graph::PageFactor(ratio);
+    const std::string saved = bytes(png);
+    ASSERT_GT(saved.size(), 33u);
+    const auto bigEndian = [&saved](std::size_t at) {
+        unsigned long value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(saved[at + i]);
+        return value;
+    };
+    EXPECT_EQ(bigEndian(16), static_cast<unsigned long>(std::lround(client.right / ratio * factor)));
+    EXPECT_EQ(bigEndian(20), static_cast<unsigned long>(std::lround(client.bottom / ratio * factor)));
+    const std::size_t resolution = saved.find("pHYs");
+    ASSERT_NE(resolution, std::string::npos) << "no resolution recorded";
+    EXPECT_EQ(bigEndian(resolution + 4), static_cast<unsigned long>(lesson::graph::PageDotsPerMetre(factor)));
+    EXPECT_EQ(bigEndian(resolution + 8), static_cast<unsigned long>(lesson::graph::PageDotsPerMetre(factor)));
+    EXPECT_EQ(saved[resolution + 12], 1) << "in metres";
+    EXPECT_EQ(lesson::graph::PageDotsPerMetre(2), 7559);
     DeleteFileW(cliPng.c_str());
     DeleteFileW(cliSvg.c_str());
 
@@ -496,6 +613,11 @@ double periodicPitch(const std::vector<std::int16_t> &samples, long from)
 // and followed by silence, for TraceRecordedAsTheCurve to find.
 constexpr WPARAM kTracePointKeys[] = { 'V', 'R', VK_RIGHT };
 
+// Every way the trace is stopped, 500 ms in (where 1; −3; 2's curve is
+// above the axis: a clean tone), a second of silence after each, for
+// TraceRecordedAsTheCurve to find each fade: the last sounds recorded.
+constexpr const char *kStops[] = { "H", "Esc", "«Закрыть»", "the window closed", "a new Compute" };
+
 TEST_F(Form1Test, TracePointTonesPlayedForTheRecording)
 {
     if (!getenv("TRACE_PLAY"))
@@ -512,6 +634,25 @@ TEST_F(Form1Test, TracePointTonesPlayedForTheRecording)
         EXPECT_GE(GetTickCount() - start, 120u) << "key " << key;
         pumpWhile([] { return true; }, 500);
     }
+}
+
+// The sounds of a recording from sample pair `from` on, as [begin, end)
+// pairs: apart where 300 ms of silence lie between.
+std::vector<std::pair<long, long>> soundsIn(const std::vector<std::int16_t> &samples, long from)
+{
+    const long count = static_cast<long>(samples.size() / 2), gap = lesson::sound::kRate * 3 / 10;
+    std::vector<std::pair<long, long>> sounds;
+    long quietSince = from;
+    for (long n = from; n < count; ++n) {
+        const bool loud = std::abs(samples[2 * n]) > 327 || std::abs(samples[2 * n + 1]) > 327;
+        if (!loud)
+            continue;
+        if (sounds.empty() || n - quietSince >= gap)
+            sounds.push_back({ n, n + 1 });
+        sounds.back().second = n + 1;
+        quietSince = n + 1;
+    }
+    return sounds;
 }
 
 // Measured by its shape, not frame by frame: Wine's PulseAudio driver
@@ -557,6 +698,22 @@ TEST_F(Form1Test, TraceRecordedAsTheCurve)
         EXPECT_NEAR(periodicPitch(samples, onset + kFrame), pitch, pitch * 0.03) << "the tone of «" << point << "»";
         from = onset + static_cast<long>(frames.size()) * kFrame;
     }
+    // And the stops, the last sounds: each faded out as on Linux, over 4 to
+    // 12 ms from 90 % to 10 %, never by more than a third in a millisecond.
+    const std::vector<std::pair<long, long>> sounds = soundsIn(samples, from);
+    constexpr std::size_t stops = std::size(kStops);
+    ASSERT_GE(sounds.size(), stops);
+    for (std::size_t i = 0; i < stops; ++i) {
+        const auto &[begin, end] = sounds[sounds.size() - stops + i];
+        const long after = std::min(static_cast<long>(samples.size() / 2), end + lesson::sound::kRate / 10);
+        const std::vector<std::int16_t> sound(samples.begin() + 2 * begin, samples.begin() + 2 * after);
+        const Ending ending = EndingOf(sound, 0);
+        ASSERT_TRUE(ending.heard) << kStops[i];
+        EXPECT_LT(double(ending.end) * 1000 / lesson::sound::kRate, 1200) << kStops[i] << ": played on";
+        EXPECT_GE(ending.milliseconds, 4) << kStops[i] << ": faded out over " << ending.milliseconds << " ms";
+        EXPECT_LE(ending.milliseconds, 12) << kStops[i] << ": faded out over " << ending.milliseconds << " ms";
+        EXPECT_LT(ending.steepest, 0.35) << kStops[i] << ": fell by " << ending.steepest << " of the level within 1 ms";
+    }
 }
 
 TEST_F(Form1Test, TraceStoppedByHEscAndTheButton)
@@ -597,6 +754,36 @@ TEST_F(Form1Test, ToneHeardThoughItsBufferCameBackAtOnce)
     pumpWhile([&graph] { return graph.IsListening(); }, 3000);
     EXPECT_FALSE(graph.IsListening()) << "the tone never ended";
     EXPECT_GE(GetTickCount() - start, 120u);
+}
+
+// Played after the other sounds, for the stops' fades (see kStops).
+TEST_F(Form1Test, TraceStopsPlayedForTheRecording)
+{
+    if (!getenv("TRACE_PLAY"))
+        GTEST_SKIP() << "played for trace_heard.sh's recording";
+    pumpWhile([] { return true; }, 1000);
+    for (const std::string stop : kStops) {
+        TGraphView &graph = graphOfTheClassExample();
+        HWND window = m_form.SolutionWindow().Handle();
+        SendMessageW(graph.Handle(), WM_KEYDOWN, 'H', 0);
+        ASSERT_TRUE(graph.IsListening()) << graph.SoundMessage();
+        pumpWhile([] { return true; }, 500);
+        ASSERT_TRUE(graph.IsListening()) << stop << ": stopped on its own";
+        if (stop == "H")
+            SendMessageW(graph.Handle(), WM_KEYDOWN, 'H', 0);
+        else if (stop == "Esc")
+            escape(graph.Handle());
+        else if (stop == "«Закрыть»")
+            SendMessageW(window, WM_COMMAND, MAKEWPARAM(idCloseButton, BN_CLICKED), 0);
+        else if (stop == "the window closed")
+            SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        else
+            graphOf(L"1", L"0", L"-4");
+        pumpWhile([] { return true; }, 20);
+        EXPECT_FALSE(graph.IsListening()) << stop;
+        pumpWhile([] { return true; }, 1000);
+        EXPECT_FALSE(graph.Player().Device()) << stop << ": the device is still open";
+    }
 }
 
 // Run with a sound server that is not there: H says so in the window and

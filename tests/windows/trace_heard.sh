@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: MIT
 
 # The Windows program's audio trace as heard, and the trace point's tones
-# after it (V, R and Right): played through waveOut and
+# after it (V, R and Right), then the trace stopped in every way, each
+# stop to fade out: played through waveOut and
 # Wine's PulseAudio driver to the test's sound server, recorded from its
 # monitor with parec, then measured by the test program itself:
 #   trace_heard.sh windows_form1_tests.exe
@@ -21,7 +22,7 @@ parec -d "$TRACE_MONITOR" --raw --format=s16le --rate=44100 --channels=2 --laten
 recorder=$!
 sleep 0.5
 status=0
-TRACE_PLAY=1 wine "$tests" --gtest_filter='Form1Test.TracePlayedForTheRecording:Form1Test.TracePointTonesPlayedForTheRecording:Form1Test.TraceStoppedByHEscAndTheButton:Form1Test.ToneHeardThoughItsBufferCameBackAtOnce' \
+TRACE_PLAY=1 wine "$tests" --gtest_filter='Form1Test.TracePlayedForTheRecording:Form1Test.TracePointTonesPlayedForTheRecording:Form1Test.TraceStoppedByHEscAndTheButton:Form1Test.ToneHeardThoughItsBufferCameBackAtOnce:Form1Test.TraceStopsPlayedForTheRecording' \
     || status=$?
 sleep 0.5
 kill "$recorder"
