@@ -11,7 +11,10 @@
 #include "windows/graph_files.h"
 #include "windows/win32.h"
 
+#include "windows/console_glyphs.h"
+
 #include "cli/command_line.h"
+#include "cli/console_fallback.h"
 
 #include "solver/extended_arithmetic.h"
 
@@ -35,6 +38,8 @@ public:
     {
         DWORD mode = 0;
         m_console = GetConsoleMode(handle, &mode) != FALSE;
+        if (m_console)
+            m_glyphs = std::make_unique<ConsoleGlyphs>(handle);
         setp(m_out, m_out + sizeof m_out);
     }
     ~HandleBuffer() override { sync(); }
@@ -84,7 +89,9 @@ private:
             for (std::size_t i = cut; i < bytes.size(); ++i)
                 sputc(bytes[i]);
             bytes.resize(cut);
-            const std::wstring text = win32::Wide(bytes);
+            // What the console's font has no glyph for, written another way.
+            const std::wstring text = win32::Wide(
+                    cli::ConsoleFallback(bytes, [this](char32_t c) { return m_glyphs->Has(c); }));
             DWORD written = 0;
             return WriteConsoleW(m_handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) != FALSE;
         }
@@ -109,6 +116,7 @@ private:
 
     HANDLE m_handle;
     bool m_console = false;
+    std::unique_ptr<ConsoleGlyphs> m_glyphs; // a console's
     DWORD m_error = ERROR_SUCCESS;
     char m_out[1 << 16];
 };
