@@ -334,16 +334,15 @@ std::optional<Usage> parse(const std::vector<std::string> &arguments, Options &o
 
 void tellUsage(const Usage &usage, const Environment &environment)
 {
-    const bool russian = environment.language == Language::kRussian;
-    *environment.err << ProgramName() << ": " << (russian ? usage.russian : usage.english) << "\n"
-                     << (russian ? "Подробнее: quadratic --help\n" : "Try 'quadratic --help' for more information.\n");
+    *environment.err << Message(environment.language, usage.russian, usage.english)
+                     << (environment.language == Language::kRussian ? "Подробнее: quadratic --help\n"
+                                                                    : "Try 'quadratic --help' for more information.\n");
 }
 
 // A message of the program's own on standard error, in the run's language.
 void tell(const Environment &environment, const std::string &russian, const std::string &english)
 {
-    *environment.err << ProgramName() << ": " << (environment.language == Language::kRussian ? russian : english)
-                     << "\n";
+    *environment.err << Message(environment.language, russian, english);
 }
 
 // The graph of «Решение и график» at the window's first size, as saved there.
@@ -369,10 +368,9 @@ bool writeGraphFile(const std::string &path, const lesson::graph::Scene &scene, 
                                                             : "a PNG cannot be written to standard output here";
     else if (environment.encodePng(scene, bytes, reason))
         written = static_cast<bool>(*environment.out << bytes);
-    if (!written && path != "-" && environment.language == Language::kRussian)
-        *environment.err << forms::solution_window::SaveFailedText(path, reason) << "\n"; // the window's words
-    else if (!written && path != "-")
-        tell(environment, "", "cannot save the graph to '" + path + "': " + reason);
+    if (!written && path != "-") // in Russian, the window's words
+        tell(environment, forms::solution_window::SaveFailedText(path, reason),
+             "cannot save the graph to '" + path + "': " + reason);
     else if (!written && !reason.empty())
         tell(environment, "не удалось нарисовать график: " + reason, "cannot draw the graph: " + reason);
     return written;
@@ -401,8 +399,10 @@ int solve(const Options &options, const Environment &environment)
     const auto &k = options.coefficients;
     const Outcome outcome = Compute(k[0], k[1], k[2]);
     const solver::Solution &s = outcome.solution;
+    // The window's own message, as its error box or its screen reader says it.
+    const std::string message = Message(environment.language, outcome.error, outcome.error);
     if (s.progress == solver::Progress::kCoefficientMissing) {
-        *environment.err << outcome.error << "\n";
+        *environment.err << message;
         return kUsageError;
     }
     // A graph on standard output is the output alone, as a picture should be.
@@ -424,7 +424,7 @@ int solve(const Options &options, const Environment &environment)
     }
     out.flush();
     if (!outcome.error.empty())
-        *environment.err << outcome.error << "\n";
+        *environment.err << message;
     const bool drawn = writeGraph(options, last, environment);
     return outcome.error.empty() && drawn ? kAllSolved : kSomeFailed;
 }
@@ -519,13 +519,17 @@ int worksheet(const Options &options, const Environment &environment)
         sheet.format = *options.format;
     sheet.graphs = options.graphs;
     sheet.separator = environment.separator;
-    if (!options.output || *options.output == "-")
-        return RunWorksheet(sheet, *environment.out, *environment.err);
-    // Into a file through the saving every file of the program uses.
+    sheet.language = environment.language;
     std::ostringstream document;
     const int status = RunWorksheet(sheet, document, *environment.err);
     if (status != kAllSolved)
         return status;
+    // To standard output, whose failures the run's end tells; or into a
+    // file through the saving every file of the program uses.
+    if (!options.output || *options.output == "-") {
+        *environment.out << document.str();
+        return kAllSolved;
+    }
     std::string reason;
     if (!environment.writeFile(*options.output, document.str(), reason)) {
         tell(environment, "не удалось записать файл «" + *options.output + "»" + (reason.empty() ? "" : ": " + reason),
@@ -557,16 +561,6 @@ int act(const std::vector<std::string> &arguments, const Environment &environmen
 }
 
 } // namespace
-
-std::string ProgramName()
-{
-    return "quadratic";
-}
-
-Language LanguageOf(const std::string &localeName)
-{
-    return localeName.rfind("ru", 0) == 0 ? Language::kRussian : Language::kEnglish;
-}
 
 std::string CharacterSetRefusal(const std::string &characterSet)
 {

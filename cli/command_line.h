@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cli/input.h"
+#include "cli/message.h"
 
 #include "lesson/graph.h"
 
@@ -27,8 +28,6 @@ inline constexpr int kSomeFailed = 1;
 inline constexpr int kUsageError = 2;
 inline constexpr int kInternalError = 3; // a fault of the program's own, never an abort
 inline constexpr int kWriteError = 4; // standard output could not be written
-
-enum class Language { kRussian, kEnglish };
 
 // What a front end gives the command line.
 struct Environment
@@ -68,13 +67,7 @@ struct Environment
 //   --batch file.csv          -> a CSV row for each equation; 0, or 1 when one failed
 //   --help, --version         -> 0
 //   any, out failing          -> "quadratic: ошибка записи: <reason>" on err, 4
-std::string ProgramName();
 int Run(const std::vector<std::string> &arguments, const Environment &environment);
-
-// The language of the messages under a locale's name (LC_ALL, LC_MESSAGES,
-// LANG): Russian for ru…, English otherwise.
-//   "ru_RU.UTF-8" -> kRussian     "C" -> kEnglish     "" -> kEnglish
-Language LanguageOf(const std::string &localeName);
 
 // The program writes UTF-8 (and ASCII's C locale takes it as bytes, as
 // before); under any other character set its Russian would be garbled,

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <ostream>
+#include <string>
 
 namespace cli {
 
@@ -26,21 +27,26 @@ std::string levelNames()
 int RunWorksheet(const WorksheetOptions &options, std::ostream &out, std::ostream &err)
 {
     using namespace lesson::worksheet;
+    const auto tell = [&](const std::string &russian, const std::string &english) {
+        err << Message(options.language, russian, english);
+    };
     if (options.variants < 1 || options.variants > kMostVariants) {
-        err << "quadratic: --worksheet: число вариантов от 1 до " << kMostVariants << "\n";
+        const std::string most = std::to_string(kMostVariants);
+        tell("--worksheet: число вариантов от 1 до " + most, "--worksheet: the number of variants is 1 to " + most);
         return 2;
     }
     if (options.tasks < 1 || options.tasks > kMostTasks) {
-        err << "quadratic: --tasks: число заданий от 1 до " << kMostTasks << "\n";
+        const std::string most = std::to_string(kMostTasks);
+        tell("--tasks: число заданий от 1 до " + most, "--tasks: the number of tasks is 1 to " + most);
         return 2;
     }
     const std::optional<lesson::practice::Level> level = lesson::practice::LevelNamed(options.level);
     if (!level) {
-        err << "quadratic: --level: один из уровней " << levelNames() << "\n";
+        tell("--level: один из уровней " + levelNames(), "--level: one of the levels " + levelNames());
         return 2;
     }
     if (options.format != "html" && options.format != "text") {
-        err << "quadratic: --format: html или text\n";
+        tell("--format: html или text", "--format: html or text");
         return 2;
     }
     const Sheet sheet = Make({ options.variants, options.tasks, *level, options.seed, options.graphs, options.separator });
@@ -49,7 +55,7 @@ int RunWorksheet(const WorksheetOptions &options, std::ostream &out, std::ostrea
         out << document;
         out.flush();
         if (!out) {
-            err << "quadratic: ошибка записи: стандартный вывод\n";
+            tell("ошибка записи: стандартный вывод", "write error: standard output");
             return 4;
         }
         return 0;
@@ -58,7 +64,7 @@ int RunWorksheet(const WorksheetOptions &options, std::ostream &out, std::ostrea
     file << document;
     file.close();
     if (!file) {
-        err << "quadratic: ошибка записи: " << options.output << "\n";
+        tell("ошибка записи: " + options.output, "write error: " + options.output);
         return 4;
     }
     return 0;

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "cli/message.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -23,11 +25,13 @@ struct WorksheetOptions
     std::string output {}; // empty: standard output
     std::string format = "html"; // or "text"
     std::string separator = ","; // the locale's
+    Language language = Language::kRussian; // of the messages
 };
 
 // Writes the worksheet to `output` (or `out`) and gives 0; an option out of
 // its range is a message on `err` naming what is allowed, and status 2; a
-// file that cannot be written, «quadratic: ошибка записи: FILE», status 4.
+// file that cannot be written, «quadratic: ошибка записи: FILE», status 4;
+// in the options' language.
 //   {variants 2, tasks 3, seed 7, format "text"} -> two variants and their
 //   key on `out`, the same bytes on every platform
 int RunWorksheet(const WorksheetOptions &options, std::ostream &out, std::ostream &err);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -207,16 +208,16 @@ TEST(CommandLine, SolvePrintsWhatTheWindowShows)
         { { "--solve", "1", "0,2", "0,01" }, 0, "D = 0,0000\nСуществует 2 корня уравнения!\nx1 = -0,1000\nx2 = -0,1000\n", "" },
         { { "--solve", "1", ",", "-1" },    0, "D = 4,0000\nСуществует 2 корня уравнения!\nx1 = -1,0000\nx2 = 1,0000\n", "" },
         // A failure after D: D as the window shows it, then the error box's message.
-        { { "--solve", "0", "1", "1" },     1, "D = 1,0000\n", "Floating point division by zero.\n" },
-        { { "--solve", "1", "1,5x", "1" },  1, "", "'1,5x' is not a valid floating point value.\n" },
-        { { "--solve", "1", "1e3000", "1" }, 1, "", "Floating point overflow.\n" }, // b² beyond the format
+        { { "--solve", "0", "1", "1" },     1, "D = 1,0000\n", "quadratic: Floating point division by zero.\n" },
+        { { "--solve", "1", "1,5x", "1" },  1, "", "quadratic: '1,5x' is not a valid floating point value.\n" },
+        { { "--solve", "1", "1e3000", "1" }, 1, "", "quadratic: Floating point overflow.\n" }, // b² beyond the format
         // An empty field names itself, as the window says it to a screen reader.
-        { { "--solve", "1", "", "1" },      2, "", "Не задан коэффициент b.\n" },
-        { { "--solve", "", "2", "" },       2, "", "Не заданы коэффициенты a и c.\n" },
+        { { "--solve", "1", "", "1" },      2, "", "quadratic: Не задан коэффициент b.\n" },
+        { { "--solve", "", "2", "" },       2, "", "quadratic: Не заданы коэффициенты a и c.\n" },
         // The coefficients are taken as they stand; -- ends the options first.
         { { "--solve", "--", "-1", "0", "4" }, 0, "D = 16,0000\nСуществует 2 корня уравнения!\nx1 = 2,0000\nx2 = -2,0000\n", "" },
         { { "--separator", ".", "--solve", "1", "0.2", "0.01" }, 0, "D = 0.0000\nСуществует 2 корня уравнения!\nx1 = -0.1000\nx2 = -0.1000\n", "" },
-        { { "--solve", "1", "0.2", "0.01" }, 1, "", "'0.2' is not a valid floating point value.\n" }, // the locale's comma
+        { { "--solve", "1", "0.2", "0.01" }, 1, "", "quadratic: '0.2' is not a valid floating point value.\n" }, // the locale's comma
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -250,7 +251,7 @@ TEST(CommandLine, GraphFilesAtTheWindowsFirstSize)
     EXPECT_EQ(t.pngs, std::vector<std::string> { "g.png 278x431" });
     Terminal nowhere;
     EXPECT_EQ(nowhere.run({ "--solve", "1", "-3", "2", "--svg", "/nope/g.svg" }), 1);
-    EXPECT_EQ(nowhere.err.str(), "Не удалось сохранить график в файл «/nope/g.svg»: No such file or directory.\n");
+    EXPECT_EQ(nowhere.err.str(), "quadratic: Не удалось сохранить график в файл «/nope/g.svg»: No such file or directory.\n");
     Terminal unsolved;
     EXPECT_EQ(unsolved.run({ "--solve", "x", "1", "1", "--svg", "g.svg" }), 1);
     EXPECT_FALSE(unsolved.files.count("g.svg"));
@@ -430,7 +431,7 @@ TEST(CommandLine, ReadAndWriteFaults)
         { "--solve", { "--solve", "1", "-3", "2" }, {}, "", 0, ru, cli::kWriteError, "",
           "quadratic: ошибка записи: No space left on device\n" },
         { "--solve that failed: the write error's status", { "--solve", "0", "1", "1" }, {}, "", 0, ru, cli::kWriteError, "",
-          "Floating point division by zero.\nquadratic: ошибка записи: No space left on device\n" },
+          "quadratic: Floating point division by zero.\nquadratic: ошибка записи: No space left on device\n" },
         { "--batch", { "--batch" }, { "1;-3;2\n" }, "", 5, ru, cli::kWriteError, "a;b;c",
           "quadratic: ошибка записи: No space left on device\n" },
         { "a read and a write failing: both told, the write's status", { "--batch" }, { "1;-3;2\n" }, "Input/output error", 5, ru,
@@ -445,6 +446,100 @@ TEST(CommandLine, ReadAndWriteFaults)
         EXPECT_EQ(t.out.str(), c.out) << c.what;
         EXPECT_EQ(t.err.str(), c.err) << c.what;
     }
+}
+
+// Every message on standard error begins with the program's name and is in
+// the run's language, whichever part of the program says it; the window's
+// own texts (its error box's, its screen reader's) follow the name as the
+// window words them. Only a usage error's second line, the pointer to
+// --help, goes without it, as GNU tools write theirs.
+TEST(CommandLine, EveryMessageOnStandardErrorNamesTheProgram)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        cli::Language language;
+        std::size_t room; // bytes standard output takes
+        std::string err;
+    };
+    const std::size_t all = std::string::npos;
+    const auto ru = cli::Language::kRussian, en = cli::Language::kEnglish;
+    // clang-format off
+    const Case cases[] = {
+        { { "--frobnicate" }, ru, all, "quadratic: неизвестный параметр «--frobnicate»\nПодробнее: quadratic --help\n" },
+        { { "--frobnicate" }, en, all, "quadratic: unrecognized option '--frobnicate'\nTry 'quadratic --help' for more information.\n" },
+        { { "--solve", "1", "", "1" }, en, all, "quadratic: Не задан коэффициент b.\n" },
+        { { "--solve", "0", "1", "1" }, ru, all, "quadratic: Floating point division by zero.\n" },
+        { { "--solve", "1", "-3", "2", "--svg", "/nope/g.svg" }, ru, all,
+          "quadratic: Не удалось сохранить график в файл «/nope/g.svg»: No such file or directory.\n" },
+        { { "--solve", "1", "-3", "2", "--svg", "/nope/g.svg" }, en, all,
+          "quadratic: cannot save the graph to '/nope/g.svg': No such file or directory\n" },
+        { { "--solve", "x", "1", "1", "--svg", "g.svg" }, en, all,
+          "quadratic: 'x' is not a valid floating point value.\nquadratic: no graph: the equation was not solved\n" },
+        { { "--batch", "нет.csv" }, ru, all, "quadratic: не удалось прочитать файл «нет.csv»: No such file or directory\n" },
+        { { "--batch", "/dev/eio.csv" }, en, all, "quadratic: error reading '/dev/eio.csv': Input/output error\n" },
+        { { "--batch", "/dev/throws" }, en, all,
+          "quadratic: internal error: Unexpected content found while parsing character string.\n" },
+        { { "--help" }, ru, 0, "quadratic: ошибка записи: No space left on device\n" },
+        { { "--worksheet", "0" }, ru, all, "quadratic: --worksheet: число вариантов от 1 до 100\n" },
+        { { "--worksheet", "0" }, en, all, "quadratic: --worksheet: the number of variants is 1 to 100\n" },
+        { { "--worksheet", "1", "--tasks", "13" }, en, all, "quadratic: --tasks: the number of tasks is 1 to 12\n" },
+        { { "--worksheet", "1", "--level", "x" }, en, all,
+          "quadratic: --level: one of the levels integer, rational, irrational, none, incomplete, even, mixed\n" },
+        { { "--worksheet", "1", "--format", "pdf" }, en, all, "quadratic: --format: html or text\n" },
+        // Told once, with the system's reason, as any other output's failure.
+        { { "--worksheet", "1" }, en, 100, "quadratic: write error: No space left on device\n" },
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        Terminal t("", c.room);
+        t.files["/dev/eio.csv"] = "1;-3;2\n";
+        t.files["/dev/throws"] = "";
+        t.run(c.arguments, c.language);
+        EXPECT_EQ(t.err.str(), c.err) << c.arguments[0] << " " << c.arguments.back();
+        std::istringstream lines(t.err.str());
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(line.rfind("quadratic: ", 0) == 0 || line == "Подробнее: quadratic --help"
+                        || line == "Try 'quadratic --help' for more information.")
+                    << line;
+    }
+}
+
+// The lines the window's side and quadratic.com write with the same words.
+TEST(CommandLine, MessagesOfTheWindowsSide)
+{
+    const auto ru = cli::Language::kRussian, en = cli::Language::kEnglish;
+    EXPECT_EQ(cli::Message(ru, "ошибка записи", "write error"), "quadratic: ошибка записи\n");
+    EXPECT_EQ(cli::Message(en, "ошибка записи", "write error"), "quadratic: write error\n");
+    EXPECT_EQ(cli::NoDisplayMessage(ru), "quadratic: нет доступного дисплея: проверьте DISPLAY или WAYLAND_DISPLAY\n");
+    EXPECT_EQ(cli::NoDisplayMessage(en), "quadratic: no usable display: check DISPLAY or WAYLAND_DISPLAY\n");
+
+    // The language the C library would take for messages: LC_ALL over
+    // LC_MESSAGES over LANG, an empty one not counted.
+    struct Locale
+    {
+        const char *all, *messages, *lang;
+        cli::Language language;
+    };
+    const Locale locales[] = {
+        { "", "", "ru_RU.UTF-8", ru },     { "C", "", "ru_RU.UTF-8", en }, { "", "C.UTF-8", "ru_RU.UTF-8", en },
+        { "", "ru_RU.UTF-8", "C", ru },    { "", "", "", en },             { "ru_UA.UTF-8", "", "", ru },
+    };
+    const auto set = [](const char *name, const char *value) {
+#ifdef _WIN32
+        _putenv_s(name, value);
+#else
+        setenv(name, value, 1);
+#endif
+    };
+    for (const Locale &l : locales) {
+        set("LC_ALL", l.all);
+        set("LC_MESSAGES", l.messages);
+        set("LANG", l.lang);
+        EXPECT_EQ(cli::MessagesLanguage(), l.language) << l.all << " " << l.messages << " " << l.lang;
+    }
+    for (const char *name : { "LC_ALL", "LC_MESSAGES", "LANG" })
+        set(name, "");
 }
 
 // --batch stops at the first failed write: a million lines to a full disk
@@ -661,7 +756,7 @@ TEST(CommandLine, GnuConventions)
         { { "--solve", "1", "-3", "2", "--png=-" }, ru, 0, "PNG 278x431", "" },
         { { "--solve", "1", "-3", "2", "--png", "-", "--svg", "-" }, en, 2, "",
           "quadratic: only one graph can go to standard output: --svg - or --png -\nTry 'quadratic --help' for more information.\n" },
-        { { "--solve", "x", "1", "1", "--svg", "-" }, ru, 1, "", "'x' is not a valid floating point value.\nquadratic: нет графика: уравнение не решено\n" },
+        { { "--solve", "x", "1", "1", "--svg", "-" }, ru, 1, "", "quadratic: 'x' is not a valid floating point value.\nquadratic: нет графика: уравнение не решено\n" },
         { { "--solve", "1", "-3", "2", "--svg", "/nope/g.svg" }, en, 1, "D = 1,0000\n",
           "quadratic: cannot save the graph to '/nope/g.svg': No such file or directory\n" },
         { { "--version" }, ru, 0, "quadratic (Квадратное уравнение) ", "" },

@@ -11,6 +11,7 @@
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
+#include "cli/message.h"
 #include "cli/posix_locale.h"
 
 #include "solver/decimal_separator.h"
@@ -77,9 +78,7 @@ private:
     static void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
         if (type == QtFatalMsg) {
-            std::fputs("quadratic: нет доступного дисплея, проверьте DISPLAY или WAYLAND_DISPLAY"
-                       " / no usable display: check DISPLAY or WAYLAND_DISPLAY\n",
-                       stderr);
+            std::fputs(cli::NoDisplayMessage(cli::MessagesLanguage()).c_str(), stderr);
             std::fflush(stderr);
             std::_Exit(1);
         }

@@ -6,6 +6,7 @@
 
 #include "ui/window_module.h"
 
+#include "cli/message.h"
 #include "cli/posix_io.h"
 #include "cli/posix_locale.h"
 
@@ -79,11 +80,13 @@ Entry entry(const char *name, std::string &reason, cli::Language language)
 
 int RunWindow(const char *programPath)
 {
-    // The window speaks Russian; the reason is the system's, in its language.
+    // The window speaks Russian; what it says on standard error is in the
+    // run's language, as every message of the program's own.
     std::string reason;
-    if (const auto run = entry<TRunWindow>(kRunWindowName, reason, cli::Language::kRussian))
+    const cli::Language language = cli::MessagesLanguage();
+    if (const auto run = entry<TRunWindow>(kRunWindowName, reason, language))
         return run(programPath);
-    std::fprintf(stderr, "quadratic: %s\n", reason.c_str());
+    std::fputs(cli::Message(language, reason, reason).c_str(), stderr);
     return 1;
 }
 

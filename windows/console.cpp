@@ -207,9 +207,9 @@ int openWindow(cli::Language language, std::ostream &err)
     PROCESS_INFORMATION started {};
     if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &started)) {
-        const std::string reason = win32::SystemMessage(GetLastError());
-        err << (language == cli::Language::kRussian ? "quadratic: не удалось запустить «" : "quadratic: could not start «")
-            << win32::Utf8(path) << "»: " << reason << "\n";
+        const std::string reason = win32::SystemMessage(GetLastError()), program = win32::Utf8(path);
+        err << cli::Message(language, "не удалось запустить «" + program + "»: " + reason,
+                            "cannot start '" + program + "': " + reason);
         err.flush();
         return 2;
     }

@@ -22,10 +22,10 @@ status() { set +e; "$@" >/dev/null 2>&1; echo $?; set -e; }
 check "--solve" "$(q --solve 1 -3 2)" $'D = 1,0000\nСуществует 2 корня уравнения!\nx1 = 1,0000\nx2 = 2,0000'
 check "--solve with a leading minus" "$(q --solve -1 0 4 | head -n1)" "D = 16,0000"
 check "a failure after D: D, then the message on standard error" "$(q --solve 0 1 1 2>"$workdir/err"; true)" "D = 1,0000"
-check "and its message" "$(cat "$workdir/err")" "Floating point division by zero."
+check "and its message, after the program's name" "$(cat "$workdir/err")" "quadratic: Floating point division by zero."
 check "status 1" "$(status q --solve 0 1 1)" 1
 check "an empty coefficient: status 2" "$(status q --solve 1 '' 1)" 2
-check "and its name" "$(q --solve 1 '' 1 2>&1 || true)" "Не задан коэффициент b."
+check "and its name" "$(q --solve 1 '' 1 2>&1 || true)" "quadratic: Не задан коэффициент b."
 check "--steps" "$(q --solve 1 -3 2 --steps | sed -n 6,7p)" $'Решение\nx² − 3x + 2 = 0'
 q --solve 1 -3 2 --svg "$workdir/g.svg" --png "$workdir/g.png"
 check "--svg" "$(grep -c '<path' "$workdir/g.svg")" 1
@@ -57,6 +57,14 @@ check "--png -" "$(q --solve 1 -3 2 --png - | cmp - "$workdir/g.png" && echo sam
 check "an abbreviation" "$(q --vers | head -n1)" "$(q --version | head -n1)"
 check "an ambiguous one" "$(q --s 2>&1 | head -n1 || true)" "quadratic: параметр «--s» неоднозначен; подходят: --solve, --steps, --svg, --separator, --seed"
 check "--batch=FILE" "$(q --batch="$workdir/sheet.csv" | sed -n 2p)" "1;-3;2;1,0000;Существует 2 корня уравнения!;1,0000;2,0000;"
+# The project has no home page: --help names none, and its bug-report
+# address is the one the manual pages give.
+docs=$(dirname "$0")/../../docs
+check "--help ends with where to report bugs" "$(q --help | tail -n1; env LC_ALL=C "$program" --help | tail -n1)" \
+    $'Об ошибках сообщайте по адресу <maintainers@quadratic.invalid>.\nReport bugs to: <maintainers@quadratic.invalid>'
+check "and names no home page" "$(q --help | grep -c -i -e 'страница' -e 'http' || true)" 0
+address=$(q --help | tail -n1 | grep -o '<[^>]*>')
+check "the manual pages give the same address" "$(cat "$docs/quadratic.1" "$docs/quadratic.ru.1" | grep -c -F "$address")" 2
 
 # A LibreOffice worksheet: its header, quoted text cells, an empty row, a
 # formula; the program's own output read back in.
@@ -68,6 +76,15 @@ check "its own output read back" "$(q --batch "$workdir/calc.csv" | q --batch --
 check "--bom" "$(echo '1;-3;2' | q --batch --bom | head -c 3 | od -An -tx1 | tr -d ' ')" "efbbbf"
 check "no mark and LF by default" "$(echo '1;-3;2' | q --batch | head -c 1; echo '1;-3;2' | q --batch | grep -c $'\r')" "a0"
 check "--crlf" "$(echo '1;-3;2' | q --batch --crlf | grep -c $'\r$')" 2
+
+# The window's side speaks the run's language on standard error too: its
+# module missing, told in English under an English locale (in Russian,
+# ui.command_line_without_qt), the reason as well.
+mkdir -p "$workdir/alone/bin"
+cp "$program" "$workdir/alone/bin/quadratic"
+check "the window's module missing, in English" \
+    "$(set +e; env -u DISPLAY LANG=ru_RU.UTF-8 LC_ALL=C.UTF-8 "$workdir/alone/bin/quadratic" 2>&1; echo "status $?")" \
+    "quadratic: cannot load the window module '$workdir/alone/lib/quadratic/quadratic-window.so': No such file or directory"$'\nstatus 1'
 
 # A locale of another character set: one line in ASCII, status 2, rather
 # than UTF-8 garbled in it.
