@@ -113,6 +113,18 @@ void paintDots(HDC dc, const graph::Scene &scene, const graph::Palette &palette)
     }
 }
 
+// Under the curve: a label beside a root hides the grid and the axes, never
+// a piece of the parabola.
+void paintTextBackgrounds(HDC dc, const graph::Scene &scene, const graph::Palette &palette)
+{
+    const Selected fill(dc, CreateSolidBrush(Colour(palette.background)));
+    for (const graph::Text &t : scene.texts)
+        if (!t.background.Empty()) {
+            const RECT box = boxOf(t.background);
+            FillRect(dc, &box, static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
+        }
+}
+
 void paintTexts(HDC dc, const graph::Scene &scene, const graph::Palette &palette)
 {
     SelectObject(dc, GraphFont(scene.FontPixels()));
@@ -120,11 +132,6 @@ void paintTexts(HDC dc, const graph::Scene &scene, const graph::Palette &palette
         const UINT align = t.anchor == graph::Anchor::kStart ? TA_LEFT : t.anchor == graph::Anchor::kMiddle ? TA_CENTER : TA_RIGHT;
         SetTextAlign(dc, TA_BASELINE | align);
         SetTextColor(dc, Colour(graph::InkColour(palette, t.ink)));
-        if (!t.background.Empty()) {
-            const RECT box = boxOf(t.background);
-            const Selected fill(dc, CreateSolidBrush(Colour(palette.background)));
-            FillRect(dc, &box, static_cast<HBRUSH>(GetCurrentObject(dc, OBJ_BRUSH)));
-        }
         const std::wstring text = win32::Wide(t.text);
         const POINT p = PixelOf(t.at);
         TextOutW(dc, p.x, p.y, text.c_str(), static_cast<int>(text.size()));
@@ -137,6 +144,7 @@ void PaintScene(HDC dc, const graph::Scene &scene, const graph::Palette &palette
 {
     SetBkMode(dc, TRANSPARENT);
     paintStrokes(dc, scene, palette);
+    paintTextBackgrounds(dc, scene, palette);
     paintCurve(dc, scene, palette);
     paintDots(dc, scene, palette);
     paintTexts(dc, scene, palette);

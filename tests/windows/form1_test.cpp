@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -274,11 +275,26 @@ TEST_F(Form1Test, GraphDrawnThroughItsMarks)
     ASSERT_EQ(scene.dots.size(), 4u);
     for (const auto &dot : scene.dots)
         EXPECT_TRUE(looksLike(dot, palette.mark, 30)) << dot.x << "," << dot.y;
+    // No gap in the curve, beside the roots' tick labels too: every point of
+    // it inside the plot has the curve's colour, but where a dot covers it.
+    const auto underADot = [&scene](const lesson::graph::Point &p) {
+        return std::any_of(scene.dots.begin(), scene.dots.end(), [&](const lesson::graph::Point &dot) {
+            return std::hypot(p.x - dot.x, p.y - dot.y) < scene.DotRadius() + 2;
+        });
+    };
     int onCurve = 0;
-    for (std::size_t i = 1; i + 1 < scene.curve.size(); ++i) {
-        const auto &p = scene.curve[i];
-        if (p.y > scene.plotTop + 3 && p.y < scene.plotBottom - 3)
-            onCurve += looksLike(p, palette.curve, 30);
+    for (std::size_t i = 1; i < scene.curve.size(); ++i) {
+        const auto &from = scene.curve[i - 1], &to = scene.curve[i];
+        const int pieces = std::max(1, static_cast<int>(std::ceil(std::hypot(to.x - from.x, to.y - from.y))));
+        for (int k = 0; k < pieces; ++k) {
+            const double t = static_cast<double>(k) / pieces;
+            const lesson::graph::Point p { from.x + t * (to.x - from.x), from.y + t * (to.y - from.y) };
+            if (p.y > scene.plotTop + 3 && p.y < scene.plotBottom - 3 && p.x > scene.plotLeft + 3
+                && p.x < scene.plotRight - 3 && !underADot(p)) {
+                EXPECT_TRUE(looksLike(p, palette.curve, 30)) << "a gap in the curve at " << p.x << "," << p.y;
+                ++onCurve;
+            }
+        }
     }
     ReleaseDC(graph.Handle(), dc);
     EXPECT_GE(onCurve, 10);
