@@ -75,4 +75,28 @@ constexpr StepsSide SplitSteps(const Rect &steps)
              { steps.x, steps.y + steps.height - kToggleHeight, steps.width, kToggleHeight } };
 }
 
+// Where the form's controls stand in the steps' place, for a front end
+// that places them itself (Qt's layouts place the Linux form's): a row
+// each, the labels in a column on the left and the marks on the right, the
+// checks' lines taking what is left below the buttons, and never less than
+// four lines. D₁'s row only when it is asked. height is what the whole form
+// takes, the area's height or more: an area less high scrolls it.
+//   LaidOutForm(338, 400, false) -> headKind {0, 0, 338, 16}, level {64, 44, 138, 23},
+//       newButton {206, 44, 132, 23}, d.field {104, 71, 206, 23}, count.field {104, 98, 206, 23},
+//       checkButton {0, 179, 100, 25}, checks {0, 208, 338, 192}, height 400
+struct AnswerRow
+{
+    Rect label, field, mark;
+};
+struct FormLayout
+{
+    Rect headKind, headEquation;
+    Rect levelLabel, level, newButton;
+    AnswerRow d, d1, count, x1, x2;
+    Rect checkButton, mainWindowButton, checks;
+    int height = 0;
+};
+inline constexpr int kChecksMinimumHeight = 72;
+FormLayout LaidOutForm(int width, int height, bool asksD1);
+
 } // namespace forms::practice_form

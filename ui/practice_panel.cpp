@@ -9,18 +9,13 @@
 #include "ui/report_error.h"
 
 #include "forms/practice_form.h"
-#include "lesson/spoken.h"
 
 #include "solver/decimal_separator.h"
-#include "solver/solve.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
-
-#include <chrono>
-#include <random>
 
 namespace form = forms::practice_form;
 namespace practice = lesson::practice;
@@ -37,28 +32,9 @@ QString text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
-bool sameEquation(const practice::Equation &x, const practice::Equation &y)
-{
-    return x.a == y.a && x.b == y.b && x.c == y.c;
-}
-
-// A label's text as a screen reader should name its field: "x₁ =" is "x 1".
 QString spokenName(const char *label)
 {
-    std::string name(label);
-    if (name.size() > 2 && name.ends_with(" ="))
-        name.resize(name.size() - 2);
-    return text(lesson::Spoken(name));
-}
-
-// A list's name for screen readers is its label's, without the access key's
-// mark and the colon: Qt would name it by the item chosen.
-QString listName(const char *label)
-{
-    QString name = text(label).remove(u'&');
-    if (name.endsWith(u':'))
-        name.chop(1);
-    return name;
+    return text(form::FieldName(label));
 }
 
 QLineEdit *answerField(const char *label, QWidget *parent)
@@ -78,38 +54,10 @@ QLabel *markLabel(QWidget *parent)
     return mark;
 }
 
-QString markText(practice::Mark mark)
-{
-    switch (mark) {
-    case practice::Mark::kRight: return QStringLiteral("✓");
-    case practice::Mark::kWrong: return QStringLiteral("✗");
-    case practice::Mark::kUnreadable: return QStringLiteral("?");
-    case practice::Mark::kEmpty: break;
-    }
-    return QString();
-}
-
-// A seed of its own every session: the equations differ from one lesson
-// to the next, and never repeat within one (the generator sees to that).
-std::uint64_t sessionSeed()
-{
-    std::random_device device;
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    return (std::uint64_t(device()) << 32) ^ std::uint64_t(device()) ^ std::uint64_t(now);
-}
-
 bool isPlainEnter(const QKeyEvent *event)
 {
     return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-// The text the main window reads for a coefficient: a task's are integers.
-QString coefficientText(const lesson::Rational &value)
-{
-    if (denominator(value) == 1)
-        return text(numerator(value).str());
-    return text(value.str());
 }
 
 } // namespace
@@ -154,8 +102,8 @@ void TPracticePanel::createControls()
     D1Field->setPlaceholderText(text(form::kD1Optional));
     Count = new QComboBox(this);
     Count->setObjectName("CountChoice");
-    Level->setAccessibleName(listName(form::kLevelLabel));
-    Count->setAccessibleName(listName(form::kCountLabel));
+    Level->setAccessibleName(text(form::ListName(form::kLevelLabel)));
+    Count->setAccessibleName(text(form::ListName(form::kCountLabel)));
     // The lists as narrow as a few letters: the form fits a narrow window.
     for (QComboBox *list : { Level, Count }) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -178,7 +126,7 @@ void TPracticePanel::createControls()
     Checks = new TStepsView(this);
     Checks->setObjectName("Checks");
     Checks->setAccessibleName(text(form::kChecksName));
-    Checks->SetLines({ { form::kChecksInvitation, form::kChecksInvitation } });
+    Checks->SetLines(form::InvitationLines());
 
     // Nothing to see: what screen readers are told of the checks.
     m_announcer = new TSolutionBox(QString(), this);
@@ -279,82 +227,68 @@ bool TPracticePanel::eventFilter(QObject *watched, QEvent *event)
 
 void TPracticePanel::FollowMainWindow(const practice::Equation &equation)
 {
-    if (m_equation && sameEquation(*m_equation, equation)) {
-        m_fromMainWindow = true;
-        MainWindowButton->setEnabled(false);
-        HeadKind->setText(text(form::kFromMainWindow));
-        return;
-    }
-    take(equation, true);
+    if (m_session.FollowMainWindow(equation))
+        showEquation();
+    else
+        showHead();
 }
 
 void TPracticePanel::newEquation()
 {
-    if (!m_tasks)
-        m_tasks.emplace(sessionSeed());
-    const auto level = practice::Level(Level->currentData().toInt());
-    take(m_tasks->Next(level).equation, false);
+    m_session.NewEquation(practice::Level(Level->currentData().toInt()), solver::DecimalSeparator());
+    showEquation();
 }
 
-void TPracticePanel::take(const practice::Equation &equation, bool fromMainWindow)
+void TPracticePanel::showHead()
 {
-    m_equation = equation;
-    m_fromMainWindow = fromMainWindow;
-    m_checked = false;
-    HeadKind->setText(text(fromMainWindow ? form::kFromMainWindow : form::kNewEquation));
-    HeadEquation->setText(text(practice::EquationText(equation, solver::DecimalSeparator())));
-    MainWindowButton->setEnabled(!fromMainWindow);
-    // D₁ = k² − ac is asked where b = 2k, k an integer.
-    const bool evenB = denominator(equation.b) == 1 && numerator(equation.b) % 2 == 0 && equation.a != 0;
+    HeadKind->setText(text(m_session.HeadKind()));
+    MainWindowButton->setEnabled(!m_session.IsFromMainWindow());
+}
+
+// A new equation: its head, the answers it asks, none given yet.
+void TPracticePanel::showEquation()
+{
+    showHead();
+    HeadEquation->setText(text(m_session.EquationText(solver::DecimalSeparator())));
+    const bool evenB = form::AsksD1(m_session.Equation());
     D1Label->setVisible(evenB);
     D1Field->setVisible(evenB);
     D1Mark->setVisible(evenB);
     fillCountChoices();
     clearAnswers();
-    if (!fromMainWindow) {
-        m_ownSolution = lesson::LastSolution();
-        const QStringList coefficients = CoefficientTexts();
-        lesson::Recorder run;
-        const solver::Solution solution = solver::Solve(coefficients[0].toStdString(), coefficients[1].toStdString(),
-                                                        coefficients[2].toStdString(), run);
-        m_ownSolution.Follow(solution, run, solver::DecimalSeparator());
-    }
     Q_EMIT equationChanged();
 }
 
 QStringList TPracticePanel::CoefficientTexts() const
 {
-    if (!m_equation)
+    if (!m_session.HasEquation())
         return {};
-    return { coefficientText(m_equation->a), coefficientText(m_equation->b), coefficientText(m_equation->c) };
+    QStringList texts;
+    for (const std::string &coefficient : m_session.CoefficientTexts())
+        texts << text(coefficient);
+    return texts;
 }
 
 void TPracticePanel::fillCountChoices()
 {
     const QSignalBlocker quiet(Count);
     Count->clear();
-    Count->addItem(text(form::kCountNotGiven), -1);
-    if (m_equation && m_equation->a == 0) {
-        Count->addItem(QStringLiteral("1"), int(practice::RootCount::kOne));
-        Count->addItem(text(form::kCountAnyX), int(practice::RootCount::kAnyX));
-        Count->addItem(text(form::kCountNoSolution), int(practice::RootCount::kNoSolution));
-    } else {
-        Count->addItem(QStringLiteral("0"), int(practice::RootCount::kNone));
-        Count->addItem(QStringLiteral("1"), int(practice::RootCount::kOne));
-        Count->addItem(QStringLiteral("2"), int(practice::RootCount::kTwo));
-    }
+    for (const form::CountChoice &choice : form::CountChoices(m_session.Equation()))
+        Count->addItem(text(choice.text), choice.count ? int(*choice.count) : -1);
 }
 
-// The student's own count decides the fields, never the right one: one
-// root leaves x₂ out, «любое x» and «нет решений» both; no count, or 0
-// (complex roots may still be given), keeps both.
+std::optional<practice::RootCount> TPracticePanel::chosenCount() const
+{
+    if (const int chosen = Count->currentData().toInt(); chosen >= 0)
+        return practice::RootCount(chosen);
+    return std::nullopt;
+}
+
 void TPracticePanel::followCount()
 {
-    const int chosen = Count->currentData().toInt();
-    const bool none = chosen == int(practice::RootCount::kAnyX) || chosen == int(practice::RootCount::kNoSolution);
-    const bool one = chosen == int(practice::RootCount::kOne);
-    X1Field->setEnabled(!none);
-    X2Field->setEnabled(!none && !one);
+    const form::OpenRoots open = form::RootsOpenFor(chosenCount());
+    X1Field->setEnabled(open.x1);
+    X2Field->setEnabled(open.x2);
     if (!X1Field->isEnabled())
         X1Field->clear();
     if (!X2Field->isEnabled())
@@ -369,15 +303,14 @@ void TPracticePanel::clearAnswers()
     followCount();
     for (QLabel *mark : { DMark, D1Mark, CountMark, X1Mark, X2Mark })
         mark->clear();
-    Checks->SetLines({ { form::kChecksInvitation, form::kChecksInvitation } });
+    Checks->SetLines(form::InvitationLines());
 }
 
 practice::Answers TPracticePanel::answers() const
 {
     practice::Answers result;
     result.d = DField->text().toStdString();
-    if (const int chosen = Count->currentData().toInt(); chosen >= 0)
-        result.count = practice::RootCount(chosen);
+    result.count = chosenCount();
     result.x1 = X1Field->isEnabled() ? X1Field->text().toStdString() : std::string();
     result.x2 = X2Field->isEnabled() ? X2Field->text().toStdString() : std::string();
     result.d1 = D1Field->isHidden() ? std::string() : D1Field->text().toStdString();
@@ -386,19 +319,12 @@ practice::Answers TPracticePanel::answers() const
 
 void TPracticePanel::check()
 {
-    if (!m_equation)
+    if (!m_session.HasEquation())
         return;
-    const std::vector<practice::Checked> checks = practice::Check(*m_equation, answers(), solver::DecimalSeparator());
-    std::vector<lesson::Line> lines;
-    QString spoken;
-    for (const practice::Checked &checked : checks) {
-        lines.push_back({ checked.text, checked.spoken });
-        spoken += (spoken.isEmpty() ? QString() : QStringLiteral(" ")) + text(checked.spoken);
-    }
-    Checks->SetLines(lines);
-    showMarks(checks);
-    Announce(m_announcer, spoken);
-    m_checked = true;
+    const form::CheckedForm checked = m_session.Check(answers(), solver::DecimalSeparator());
+    Checks->SetLines(checked.lines);
+    showMarks(checked.checks);
+    Announce(m_announcer, text(checked.spoken));
     Q_EMIT answersChecked();
 }
 
@@ -419,13 +345,11 @@ void TPracticePanel::showMarks(const std::vector<practice::Checked> &checks)
     for (QLabel *mark : { DMark, D1Mark, CountMark, X1Mark, X2Mark })
         mark->clear();
     for (const practice::Checked &checked : checks)
-        markOf(checked.field)->setText(markText(checked.mark));
+        markOf(checked.field)->setText(text(std::string(form::MarkText(checked.mark))));
 }
 
 void TPracticePanel::AnnounceEquation()
 {
-    if (!m_equation)
-        return;
-    const std::string equation = practice::EquationText(*m_equation, solver::DecimalSeparator());
-    Announce(m_announcer, text(form::kSolveSpoken) + u' ' + text(lesson::Spoken(equation)));
+    if (m_session.HasEquation())
+        Announce(m_announcer, text(m_session.EquationAnnouncement(solver::DecimalSeparator())));
 }

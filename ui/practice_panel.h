@@ -6,16 +6,13 @@
 
 #include "ui/solution_window.h"
 
-#include "lesson/lesson.h"
-#include "lesson/practice.h"
+#include "forms/practice_session.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-
-#include <optional>
 
 class TSolutionBox;
 
@@ -34,14 +31,14 @@ public:
     // The main window's last equation: the form takes it when it is not the
     // one the form already has, its answers and checks cleared.
     void FollowMainWindow(const lesson::practice::Equation &equation);
-    bool HasEquation() const { return m_equation.has_value(); }
+    bool HasEquation() const { return m_session.HasEquation(); }
     // True once the answers to this equation were checked: the graph may
     // show it.
-    bool IsChecked() const { return m_checked; }
-    bool IsFromMainWindow() const { return m_fromMainWindow; }
+    bool IsChecked() const { return m_session.IsChecked(); }
+    bool IsFromMainWindow() const { return m_session.IsFromMainWindow(); }
     // The equation's own run of the compute action, for its graph: made for
     // an equation the main window has not computed.
-    lesson::LastSolution &OwnSolution() { return m_ownSolution; }
+    lesson::LastSolution &OwnSolution() { return m_session.OwnSolution(); }
     // a, b and c as they are typed in the main window's fields.
     QStringList CoefficientTexts() const;
 
@@ -88,7 +85,9 @@ private:
     void createControls();
     void layOutControls();
     void connectHandlers();
-    void take(const lesson::practice::Equation &equation, bool fromMainWindow);
+    void showEquation();
+    void showHead();
+    std::optional<lesson::practice::RootCount> chosenCount() const;
     void fillCountChoices();
     void followCount();
     void clearAnswers();
@@ -96,10 +95,6 @@ private:
     QLabel *markOf(lesson::practice::Field field) const;
     lesson::practice::Answers answers() const;
 
-    std::optional<lesson::practice::Equation> m_equation;
-    bool m_fromMainWindow = false;
-    bool m_checked = false;
-    std::optional<lesson::practice::TaskGenerator> m_tasks;
-    lesson::LastSolution m_ownSolution;
+    forms::practice_form::Session m_session;
     TSolutionBox *m_announcer;
 };
