@@ -13,7 +13,6 @@
 #include "forms/solution_window.h"
 
 #include "lesson/graph_keys.h"
-#include "lesson/sound.h"
 
 #include "solver/decimal_separator.h"
 
@@ -132,9 +131,7 @@ TGraphView::TGraphView(QWidget *parent) : QWidget(parent)
 
 void TGraphView::SetPlan(const graph::Plan &plan)
 {
-    m_plan = plan;
-    m_view = { plan.x, plan.y };
-    m_trace.reset();
+    m_control.SetPlan(plan);
     m_player->Stop();
     setAccessibleDescription(QString::fromStdString(plan.spokenDescription));
     update();
@@ -142,7 +139,7 @@ void TGraphView::SetPlan(const graph::Plan &plan)
 
 graph::Scene TGraphView::CurrentScene() const
 {
-    return graph::Draw(m_plan, m_view.x, m_view.y, width(), height(), solver::DecimalSeparator());
+    return graph::Draw(Plan(), View().x, View().y, width(), height(), solver::DecimalSeparator());
 }
 
 graph::Palette TGraphView::ScreenPalette() const
@@ -156,7 +153,7 @@ void TGraphView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const graph::Palette palette = ScreenPalette();
-    if (m_plan.description.empty()) {
+    if (m_control.Empty()) {
         painter.fillRect(rect(), colour(palette.background));
         painter.setPen(colour(palette.text));
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
@@ -165,8 +162,8 @@ void TGraphView::paintEvent(QPaintEvent *)
     }
     const graph::Scene scene = CurrentScene();
     PaintScene(painter, scene, palette);
-    if (m_trace) {
-        const QPointF at = ::at(graph::PixelAt(scene, m_view, m_trace->at));
+    if (TracePoint()) {
+        const QPointF at = ::at(graph::PixelAt(scene, View(), TracePoint()->at));
         painter.setPen(QPen(colour(palette.text), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(at, 7, 7);
@@ -180,7 +177,7 @@ void TGraphView::paintEvent(QPaintEvent *)
 
 void TGraphView::show(const graph::View &view)
 {
-    m_view = view;
+    m_control.Show(view);
     update();
 }
 
@@ -197,12 +194,7 @@ bool TGraphView::event(QEvent *event)
 
 void TGraphView::ToggleListening()
 {
-    if (m_plan.description.empty())
-        return;
-    if (IsListening())
-        m_player->Stop();
-    else
-        play(lesson::sound::Trace(m_plan, m_view, m_speed.Seconds()), true);
+    carryOut(m_control.Listen(IsListening()));
 }
 
 bool TGraphView::IsListening() const
@@ -232,62 +224,52 @@ void TGraphView::soundFailed(const QString &reason, bool say)
     Q_EMIT soundUnavailable(message);
 }
 
-void TGraphView::keyPressEvent(QKeyEvent *event)
+namespace {
+
+// A key as the shared key map names it: Qt gives a letter's key as its
+// capital, the Russian layout's too (LatinKeyOf finds its Latin key).
+lesson::graph_keys::Key keyOf(const QKeyEvent *event)
 {
-    if (!m_plan.description.empty() && listeningKey(event))
-        return;
-    if (lesson::graph_keys::LatinKeyOf(static_cast<char32_t>(event->key())) == Qt::Key_H && !m_plan.description.empty()) {
-        ToggleListening();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape && IsListening()) {
-        m_player->Stop();
-        return;
-    }
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    std::optional<graph::ViewKey> key;
+    using lesson::graph_keys::NamedKey;
+    lesson::graph_keys::Key key;
+    key.shift = event->modifiers() & Qt::ShiftModifier;
+    key.control = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: key = graph::ViewKey::kZoomIn; break;
-    case Qt::Key_Minus: key = graph::ViewKey::kZoomOut; break;
-    case Qt::Key_0: key = graph::ViewKey::kFirstView; break;
-    case Qt::Key_Left: if (shift) key = graph::ViewKey::kPanLeft; break;
-    case Qt::Key_Right: if (shift) key = graph::ViewKey::kPanRight; break;
-    case Qt::Key_Up: if (shift) key = graph::ViewKey::kPanUp; break;
-    case Qt::Key_Down: if (shift) key = graph::ViewKey::kPanDown; break;
-    default: break;
+    case Qt::Key_Left: key.named = NamedKey::kLeft; break;
+    case Qt::Key_Right: key.named = NamedKey::kRight; break;
+    case Qt::Key_Up: key.named = NamedKey::kUp; break;
+    case Qt::Key_Down: key.named = NamedKey::kDown; break;
+    case Qt::Key_Escape: key.named = NamedKey::kEscape; break;
+    default:
+        if (event->key() < Qt::Key_Escape) // a character's code, not one of Qt's own keys
+            key.character = static_cast<char32_t>(event->key());
+        break;
     }
-    if (m_plan.description.empty() || (!key && !trace(event)))
-        QWidget::keyPressEvent(event);
-    else if (key) {
-        std::optional<graph::Point> about;
-        if (m_trace)
-            about = m_trace->at;
-        const graph::ViewMove move = graph::Moved(m_view, { m_plan.x, m_plan.y }, *key, about);
-        show(move.view);
-        // Every key is heard: where the view went, or why it did not.
-        const std::string said = move.said.empty() ? lesson::graph_keys::ViewSaid(move.view, solver::DecimalSeparator())
-                                                   : std::string(move.said);
-        Announce(m_announcer, QString::fromStdString(said));
-    }
+    return key;
 }
 
-bool TGraphView::listeningKey(QKeyEvent *event)
+} // namespace
+
+void TGraphView::keyPressEvent(QKeyEvent *event)
 {
-    namespace keys = lesson::graph_keys;
-    std::string said;
-    const auto key = static_cast<int>(keys::LatinKeyOf(static_cast<char32_t>(event->key())));
-    switch (key) {
-    case Qt::Key_Space: said = keys::Repeated(m_trace); break;
-    case Qt::Key_U: said = keys::YAlone(m_trace); break;
-    case Qt::Key_BracketLeft: said = m_speed.Slower(); break;
-    case Qt::Key_BracketRight: said = m_speed.Faster(); break;
-    default: return false;
+    const lesson::graph_keys::Outcome outcome = m_control.Press(keyOf(event), IsListening(), solver::DecimalSeparator());
+    if (!outcome.handled) {
+        QWidget::keyPressEvent(event);
+        return;
     }
-    Announce(m_announcer, QString::fromStdString(said));
-    if (m_trace && (key == Qt::Key_Space || key == Qt::Key_U))
-        play(lesson::sound::PointTone(m_trace->at.y, m_view.y), false);
-    return true;
+    carryOut(outcome);
+}
+
+void TGraphView::carryOut(const lesson::graph_keys::Outcome &outcome)
+{
+    if (outcome.redraw)
+        update();
+    if (!outcome.said.empty())
+        Announce(m_announcer, QString::fromStdString(outcome.said));
+    if (outcome.sound == lesson::graph_keys::Outcome::Sound::kStop)
+        m_player->Stop();
+    else if (outcome.sound == lesson::graph_keys::Outcome::Sound::kPlay)
+        play(outcome.samples, outcome.sayWhyNot);
 }
 
 void TGraphView::hideEvent(QHideEvent *event)
@@ -298,24 +280,24 @@ void TGraphView::hideEvent(QHideEvent *event)
 
 void TGraphView::wheelEvent(QWheelEvent *event)
 {
-    if (m_plan.description.empty() || event->angleDelta().y() == 0)
+    if (m_control.Empty() || event->angleDelta().y() == 0)
         return;
     const QPointF at = event->position();
-    const graph::Point about = graph::UnitsAt(CurrentScene(), m_view, { at.x(), at.y() });
+    const graph::Point about = graph::UnitsAt(CurrentScene(), View(), { at.x(), at.y() });
     const double notches = event->angleDelta().y() / 120.0;
-    show(graph::Zoomed(m_view, std::pow(1.25, -notches), about));
+    show(graph::Zoomed(View(), std::pow(1.25, -notches), about));
 }
 
 void TGraphView::mousePressEvent(QMouseEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
     m_dragFrom = event->position();
-    m_dragView = m_view;
+    m_dragView = View();
 }
 
 void TGraphView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || m_plan.description.empty())
+    if (!(event->buttons() & Qt::LeftButton) || m_control.Empty())
         return;
     const graph::Scene scene = CurrentScene();
     const QPointF moved = event->position() - m_dragFrom;
@@ -367,31 +349,4 @@ std::string PngBytes(const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "png").write(image);
     return bytes.toStdString();
-}
-
-bool TGraphView::trace(QKeyEvent *event)
-{
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    std::optional<graph::TraceKey> key;
-    switch (event->key()) {
-    case Qt::Key_Left: if (!shift) key = ctrl ? graph::TraceKey::kFineLeft : graph::TraceKey::kLeft; break;
-    case Qt::Key_Right: if (!shift) key = ctrl ? graph::TraceKey::kFineRight : graph::TraceKey::kRight; break;
-    case Qt::Key_R: key = graph::TraceKey::kNextRoot; break;
-    case Qt::Key_V: key = graph::TraceKey::kVertex; break;
-    case Qt::Key_Y: key = graph::TraceKey::kYAxis; break;
-    default: break;
-    }
-    if (!key)
-        return false;
-    std::optional<graph::Point> from;
-    if (m_trace)
-        from = m_trace->at;
-    m_trace = graph::Trace(m_plan, m_view, from, *key, solver::DecimalSeparator());
-    m_view = m_trace->view;
-    update();
-    Announce(m_announcer, QString::fromStdString(lesson::graph_keys::MoveSaid(from, *m_trace)));
-    // Its coordinates are what matters: a missing sound is only shown.
-    play(lesson::sound::PointTone(m_trace->at.y, m_view.y), false);
-    return true;
 }

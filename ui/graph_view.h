@@ -5,7 +5,7 @@
 #pragma once
 
 #include "lesson/graph.h"
-#include "lesson/graph_keys.h"
+#include "lesson/graph_control.h"
 
 #include <QWidget>
 
@@ -28,10 +28,10 @@ public:
     explicit TGraphView(QWidget *parent = nullptr);
 
     void SetPlan(const lesson::graph::Plan &plan);
-    const lesson::graph::Plan &Plan() const { return m_plan; }
-    const lesson::graph::View &View() const { return m_view; }
+    const lesson::graph::Plan &Plan() const { return m_control.Plan(); }
+    const lesson::graph::View &View() const { return m_control.View(); }
     // The trace point, once a trace key has placed it; what was said of it.
-    const std::optional<lesson::graph::Traced> &TracePoint() const { return m_trace; }
+    const std::optional<lesson::graph::Traced> &TracePoint() const { return m_control.TracePoint(); }
     // The scene at the widget's size, as painted.
     lesson::graph::Scene CurrentScene() const;
     // The palette's colours for the inks: the curve at 3 : 1 and the text
@@ -58,12 +58,13 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    // + and − zoom about the centre, Shift with an arrow pans, 0 goes back
-    // to the first view; the wheel zooms about the pointer, a drag pans.
-    // Left and Right (Ctrl: finer), R, V and Y move the trace point, which
-    // is announced as the main window's result is, its tone heard. H plays
-    // the audio trace, and H again or Esc stops it; [ and ] make it slower
-    // or faster. Space says the trace point again, U its y alone.
+    // The keys through the key map both front ends share
+    // (lesson::graph_keys::Control): + and − zoom, Shift with an arrow pans,
+    // 0 goes back to the first view; Left and Right (Ctrl: finer), R, V and
+    // Y move the trace point, which is announced as the main window's result
+    // is, its tone heard. H plays the audio trace, and H again or Esc stops
+    // it; [ and ] make it slower or faster. Space says the trace point again,
+    // U its y alone. The wheel zooms about the pointer, a drag pans.
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     // «Закрыть», Esc or the window's close: the sound fades out with it.
@@ -73,19 +74,15 @@ protected:
 
 private:
     void show(const lesson::graph::View &view);
-    bool trace(QKeyEvent *event);
-    // Space, U, [ and ]: lesson::graph_keys says what they do.
-    bool listeningKey(QKeyEvent *event);
+    // What a key or the button asked for: repainted, said, heard.
+    void carryOut(const lesson::graph_keys::Outcome &outcome);
     // Without sound, the window is told; a screen reader too when sayWhyNot.
     void play(const std::vector<std::int16_t> &samples, bool sayWhyNot);
     void soundFailed(const QString &reason, bool say);
 
-    lesson::graph::Plan m_plan;
-    lesson::graph::View m_view;
-    std::optional<lesson::graph::Traced> m_trace;
+    lesson::graph_keys::Control m_control;
     TSolutionBox *m_announcer;
     TTracePlayer *m_player;
-    lesson::graph_keys::TraceSpeed m_speed;
     QPointF m_dragFrom;
     lesson::graph::View m_dragView;
 };
