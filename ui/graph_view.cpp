@@ -13,6 +13,7 @@
 #include "forms/solution_window.h"
 
 #include "lesson/graph_keys.h"
+#include "lesson/graph_page.h"
 
 #include "solver/decimal_separator.h"
 
@@ -326,13 +327,13 @@ bool TGraphView::SaveTo(const QString &path, QString &message) const
 
 std::string GraphPng(const graph::Scene &scene, double screenRatio)
 {
-    const double factor = std::max(2.0, screenRatio);
+    const double factor = graph::PageFactor(screenRatio);
     QImage image(QSize(int(std::lround(scene.width * factor)), int(std::lround(scene.height * factor))),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(factor);
-    // 96 dots an inch at 100 %: printed at its resolution, the picture is
-    // as large as on the screen, and as sharp as the screen is at 200 %.
-    const int dotsPerMetre = int(std::lround(factor * 96 / 0.0254));
+    // Printed at its resolution, the picture is as large as on the screen,
+    // and as sharp as the screen is at 200 %: the same page as Windows'.
+    const int dotsPerMetre = graph::PageDotsPerMetre(factor);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     {
