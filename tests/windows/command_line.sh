@@ -149,6 +149,15 @@ wait "$batch_pipe_PID" || true
 check "a row for each line through a pipe, at once" "$(printf '%s\n' "${rows[@]}")" \
     $'1;-3;2;1,0000;Существует 2 корня уравнения!;1,0000;2,0000;\n1;2;1;0,0000;Уравнение имеет 1 кратный корень!;-1,0000;;'
 
+# With no arguments and no quadratic.exe beside it: a message naming the
+# program it could not start, status 2.
+mkdir -p "$work/alone"
+cp "$console" "$work/alone/quadratic.com"
+check "no quadratic.exe beside it" "$(fault wine "$work/alone/quadratic.com")" \
+    $'quadratic: не удалось запустить «'"$(winepath -w "$work/alone/quadratic.exe")"$'»: …\nstatus 2'
+check "the same in English" "$(LC_ALL=C LANG=C fault wine "$work/alone/quadratic.com")" \
+    $'quadratic: cannot start \''"$(winepath -w "$work/alone/quadratic.exe")"$'\': …\nstatus 2'
+
 # With no arguments: the window, from quadratic.exe beside it, and at once
 # status 0, the window still open.
 check "no arguments: status 0" "$(status)" 0
