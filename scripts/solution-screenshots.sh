@@ -77,28 +77,8 @@ CONF
 ./tests/harness/with-wine.sh --prefix build-windows-tests/wine-prefix \
     ./tests/harness/with-x-server.sh --size 1600x900 bash -c "$shoot"$'\n'"wineserver -k" screenshots \
     "$(examples windows light)" wine "$windows"
-cat >"$workdir/dark.reg" <<'REG'
-REGEDIT4
-
-[HKEY_CURRENT_USER\Control Panel\Colors]
-"Window"="32 32 32"
-"WindowText"="235 235 235"
-"ButtonFace"="48 48 48"
-"ButtonText"="235 235 235"
-"ButtonHilight"="80 80 80"
-"ButtonShadow"="20 20 20"
-"Background"="20 20 20"
-"Menu"="48 48 48"
-"MenuText"="235 235 235"
-"Highlight"="0 120 215"
-"HighlightText"="255 255 255"
-"GrayText"="160 160 160"
-"InfoWindow"="48 48 48"
-"InfoText"="235 235 235"
-"Scrollbar"="48 48 48"
-REG
 dark_prefix=build-windows-tests/wine-prefix-dark
 ./tests/harness/with-wine.sh --prefix "$dark_prefix" \
     ./tests/harness/with-x-server.sh --size 1600x900 bash -c \
-    'wine regedit "$0" && '"$shoot"$'\n'"wineserver -k" "$workdir/dark.reg" \
+    'wine regedit "$0" && wineserver -k && '"$shoot"$'\n'"wineserver -k" "$PWD/scripts/windows-dark-scheme.reg" \
     "$(examples windows dark)" wine "$windows"

@@ -6,8 +6,10 @@
 
 # Makes the README's screenshots of the Windows program: under Wine in Xvfb
 # with openbox, in a Russian locale, after the same computation as the Linux
-# ones (scripts/screenshots.sh); and of every page of its installer and
-# uninstaller, gone through with Enter in a new Wine prefix.
+# ones (scripts/screenshots.sh); «Решение и график» at its smallest size and
+# dragged to 840 × 680; the main window under a dark colour scheme
+# (windows-dark-scheme.reg, in a prefix of its own); and every page of the
+# installer and the uninstaller, gone through with Enter in a new prefix.
 #   windows-screenshots.sh [FOLDER]   (default: build-windows, as
 #                                      scripts/build-windows.sh makes it)
 set -euo pipefail
@@ -15,8 +17,7 @@ cd "$(dirname "$0")/.."
 folder=$(realpath "${1:-build-windows}")
 program=$folder/quadratic.exe
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
-./tests/harness/with-wine.sh --prefix build-windows/wine-prefix \
-    ./tests/harness/with-x-server.sh --size 2000x1200 bash -c '
+main_window='
 set -euo pipefail
 setxkbmap ru
 wine "$1" &
@@ -27,17 +28,36 @@ xdotool type --delay 40 "1"; xdotool key Tab
 xdotool type --delay 40 "1"; xdotool key Tab
 xdotool type --delay 40 -- "-1"; xdotool key Return
 sleep 0.5
-import -frame -window "$window" docs/windows-main-window.png
-echo "wrote docs/windows-main-window.png"
+import -frame -window "$window" "docs/windows-main-window$2.png"
+echo "wrote docs/windows-main-window$2.png"
+'
+./tests/harness/with-wine.sh --prefix build-windows/wine-prefix \
+    ./tests/harness/with-x-server.sh --size 2000x1200 bash -c "$main_window"'
 xdotool key alt+Cyrillic_u
 dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "^Условие задачи$" | head -n1)
 sleep 0.5
 import -frame -window "$dialog" docs/windows-statement-dialog.png
 echo "wrote docs/windows-statement-dialog.png"
 xdotool key Return
-sleep 0.3
+sleep 0.5
+# «Решение и график» by F2, at its smallest size and dragged larger.
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key F2
+solution=$(timeout 30 xdotool search --sync --onlyvisible --name "^Решение и график$" | head -n1)
+for size in "540 200 smallest" "840 680 840x680"; do
+    read -r width height name <<<"$size"
+    xdotool windowsize --sync "$solution" "$width" "$height" 2>/dev/null || true
+    sleep 1.5
+    import -frame -window "$solution" "docs/windows-solution-$name.png"
+    echo "wrote docs/windows-solution-$name.png"
+done
 wineserver -k
-' screenshots "$program"
+' screenshots "$program" ""
+dark_prefix=$(mktemp -d)
+./tests/harness/with-x-server.sh --size 2000x1200 \
+    ./tests/harness/with-wine.sh --prefix "$dark_prefix" bash -c \
+    'wine regedit "$0" && wineserver -k && '"$main_window"$'\n'"wineserver -k" "$PWD/scripts/windows-dark-scheme.reg" "$program" -dark
+rm -rf "$dark_prefix"
 
 # The installer's and the uninstaller's pages, each shot as it stands, then
 # left with Enter (Далее, Принимаю, Установить, Готово; Удалить, Готово).
