@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace form = forms::practice_form;
@@ -42,6 +43,25 @@ QLineEdit *answerField(const char *label, QWidget *parent)
     auto *field = new QLineEdit(parent);
     field->setAccessibleName(spokenName(label));
     return field;
+}
+
+// Orca names a field by the name of the label that is its buddy, not by the
+// field's own: the label is named in words too, "x₁ =" as "x первое".
+QLabel *answerLabel(const char *label, QLineEdit *field)
+{
+    auto *shown = new QLabel(text(label), field->parentWidget());
+    shown->setBuddy(field);
+    shown->setAccessibleName(spokenName(label));
+    return shown;
+}
+
+// Qt 6.4 gives AT-SPI a list's chosen item only as the list's name, which
+// Orca takes for a repeat of its label's and passes over, and no selection
+// to read it from: the item is the list's description as well, which Orca
+// says after the list's name and role when the focus comes to it.
+void describeByChosenItem(QComboBox *list)
+{
+    list->setAccessibleDescription(list->currentText());
 }
 
 // ✓, ✗ or ? beside an answer once it is checked; the check's own line says
@@ -95,8 +115,8 @@ void TPracticePanel::createControls()
 
     DField = answerField(form::kDLabel, this);
     DField->setObjectName("DField");
-    D1Label = new QLabel(text(form::kD1Label), this);
     D1Field = answerField(form::kD1Label, this);
+    D1Label = answerLabel(form::kD1Label, D1Field);
     D1Field->setObjectName("D1Field");
     D1Field->setAccessibleDescription(text(form::kD1Optional));
     D1Field->setPlaceholderText(text(form::kD1Optional));
@@ -113,6 +133,13 @@ void TPracticePanel::createControls()
     X1Field->setObjectName("X1Field");
     X2Field = answerField(form::kX2Label, this);
     X2Field->setObjectName("X2Field");
+    // Qt tells screen readers where a field's caret is the first time the
+    // field takes the focus by Tab, just before the focus itself, and Orca,
+    // taking that for the focus, then says nothing of the field. The caret
+    // is placed now, while no field has the focus, in every field but D:
+    // D takes the focus as the form opens, and Orca would read this after.
+    for (QLineEdit *field : { D1Field, X1Field, X2Field })
+        field->setCursorPosition(0);
     DMark = markLabel(this);
     D1Mark = markLabel(this);
     CountMark = markLabel(this);
@@ -128,8 +155,14 @@ void TPracticePanel::createControls()
     Checks->setAccessibleName(text(form::kChecksName));
     Checks->SetLines(form::InvitationLines());
 
-    // Nothing to see: what screen readers are told of the checks.
-    m_announcer = new TSolutionBox(QString(), this);
+    // Nothing to see: what screen readers are told of the equation, the
+    // checks and a list's choice. In a status bar, as the graph's, so that
+    // Orca says the text alone, not «уведомление» before it.
+    auto *bar = new QStatusBar(this);
+    bar->setSizeGripEnabled(false);
+    bar->setGeometry(0, 0, 0, 0);
+    bar->setFocusPolicy(Qt::NoFocus);
+    m_announcer = new TSolutionBox(QString(), bar);
     m_announcer->setGeometry(0, 0, 0, 0);
     m_announcer->setFocusPolicy(Qt::NoFocus);
 }
@@ -153,13 +186,9 @@ void TPracticePanel::layOutControls()
         answers->addWidget(field, at, 1);
         answers->addWidget(mark, at, 2);
     };
-    auto *dLabel = new QLabel(text(form::kDLabel), this);
-    dLabel->setBuddy(DField);
-    auto *x1Label = new QLabel(text(form::kX1Label), this);
-    x1Label->setBuddy(X1Field);
-    auto *x2Label = new QLabel(text(form::kX2Label), this);
-    x2Label->setBuddy(X2Field);
-    D1Label->setBuddy(D1Field);
+    QLabel *dLabel = answerLabel(form::kDLabel, DField);
+    QLabel *x1Label = answerLabel(form::kX1Label, X1Field);
+    QLabel *x2Label = answerLabel(form::kX2Label, X2Field);
     row(0, dLabel, DField, DMark);
     row(1, D1Label, D1Field, D1Mark);
     row(2, countLabel, Count, CountMark);
@@ -198,13 +227,21 @@ QList<QWidget *> TPracticePanel::TabChain() const
 void TPracticePanel::connectHandlers()
 {
     connect(CheckButton, &QPushButton::clicked, this, Guarded([this] { check(); }));
+    // D has the focus before its old answer is cleared (see clearAnswers).
     connect(NewButton, &QPushButton::clicked, this, Guarded([this] {
+        FocusFirstAnswer();
         newEquation();
         AnnounceEquation();
-        FocusFirstAnswer();
     }));
     connect(MainWindowButton, &QPushButton::clicked, this, [this] { Q_EMIT solveInMainWindow(); });
     connect(Count, &QComboBox::currentIndexChanged, this, Guarded([this] { followCount(); }));
+    connect(Level, &QComboBox::currentIndexChanged, this, [this] { describeByChosenItem(Level); });
+    describeByChosenItem(Level);
+    // Orca says nothing of a choice made by the arrow keys: the change of
+    // the description comes from Qt 6.4 with the list, not the text, and Orca
+    // fails on it. The choice is told.
+    for (QComboBox *list : { Level, Count })
+        connect(list, &QComboBox::activated, this, [this, list] { Announce(m_announcer, list->currentText()); });
     for (QWidget *control : TabChain())
         control->installEventFilter(this);
 }
@@ -286,6 +323,7 @@ std::optional<practice::RootCount> TPracticePanel::chosenCount() const
 
 void TPracticePanel::followCount()
 {
+    describeByChosenItem(Count);
     const form::OpenRoots open = form::RootsOpenFor(chosenCount());
     X1Field->setEnabled(open.x1);
     X2Field->setEnabled(open.x2);
@@ -297,8 +335,12 @@ void TPracticePanel::followCount()
 
 void TPracticePanel::clearAnswers()
 {
+    // An empty field cleared still tells screen readers its caret moved:
+    // with the form's first equation, Orca would read D's after D took the
+    // focus, and take D for the focus without a word.
     for (QLineEdit *field : { DField, D1Field, X1Field, X2Field })
-        field->clear();
+        if (!field->text().isEmpty())
+            field->clear();
     Count->setCurrentIndex(0);
     followCount();
     for (QLabel *mark : { DMark, D1Mark, CountMark, X1Mark, X2Mark })
