@@ -7,7 +7,7 @@
 // typed and checked with Enter, the marks and the slips named, an answer
 // that cannot be read, a new equation and «Решить в главном окне», the
 // access keys and what a screen reader is told.
-#include "show_active.h"
+#include "main_window_fixture.h"
 
 #include "ui/application.h"
 #include "ui/practice_panel.h"
@@ -56,22 +56,6 @@ void typeKeys(const QString &text)
                         -1);
 }
 
-void typeInto(TEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    for (QChar ch : text)
-        QTest::keyClick(field, Qt::Key(ch.toUpper().unicode()), Qt::NoModifier);
-}
-
-void compute(TForm1 *form, const QString &a, const QString &b, const QString &c)
-{
-    typeInto(form->Edit1, a);
-    typeInto(form->Edit2, b);
-    typeInto(form->Edit3, c);
-    QTest::keyClick(form->Edit3, Qt::Key_Return);
-}
-
 void press(QKeySequence keys)
 {
     QWidget *focused = QApplication::focusWidget();
@@ -113,7 +97,7 @@ void countShown(QAccessibleEvent *event)
 
 } // namespace
 
-class PracticeWindowTest : public QObject
+class PracticeWindowTest : public MainWindowFixture
 {
     Q_OBJECT
 
@@ -134,25 +118,17 @@ private Q_SLOTS:
 
 private:
     TSolutionWindow *openPractice();
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TAboutBox> aboutBox;
 };
 
 void PracticeWindowTest::init()
 {
-    solver::SetDecimalSeparator(",");
-    aboutBox = std::make_unique<TAboutBox>();
-    form = std::make_unique<TForm1>();
-    form->SetAboutBox(aboutBox.get());
-    QVERIFY(ShowActive(form.get()));
+    QVERIFY(openMainWindow());
     g_shown.clear();
 }
 
 void PracticeWindowTest::cleanup()
 {
-    form.reset();
-    aboutBox.reset();
+    closeMainWindow();
 }
 
 // F2, then Ctrl+P in «Решение и график».

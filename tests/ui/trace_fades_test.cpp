@@ -7,7 +7,7 @@
 // (tests/harness/with-sound-server.sh) and recorded from its null sink's
 // monitor: each time the sound fades out over a few milliseconds, with no
 // step in it, and nothing plays on after the stop.
-#include "show_active.h"
+#include "main_window_fixture.h"
 #include "sound_frames.h"
 
 #include "ui/application.h"
@@ -17,7 +17,6 @@
 #include "ui/solution_window.h"
 #include "ui/unit2.h"
 
-#include "solver/decimal_separator.h"
 #include "solver/extended_arithmetic.h"
 
 #include <QApplication>
@@ -30,27 +29,7 @@
 
 #include <memory>
 
-namespace {
-
-void typeInto(TEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    for (QChar ch : text)
-        QTest::keyClick(field, Qt::Key(ch.toUpper().unicode()), Qt::NoModifier);
-}
-
-void compute(TForm1 *form, const QString &a, const QString &b, const QString &c)
-{
-    typeInto(form->Edit1, a);
-    typeInto(form->Edit2, b);
-    typeInto(form->Edit3, c);
-    QTest::keyClick(form->Edit3, Qt::Key_Return);
-}
-
-} // namespace
-
-class TraceFadesTest : public QObject
+class TraceFadesTest : public MainWindowFixture
 {
     Q_OBJECT
 
@@ -59,25 +38,16 @@ private Q_SLOTS:
     void cleanup();
     void everyStopFadesOut_data();
     void everyStopFadesOut();
-
-private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TAboutBox> aboutBox;
 };
 
 void TraceFadesTest::init()
 {
-    solver::SetDecimalSeparator(",");
-    aboutBox = std::make_unique<TAboutBox>();
-    form = std::make_unique<TForm1>();
-    form->SetAboutBox(aboutBox.get());
-    QVERIFY(ShowActive(form.get()));
+    QVERIFY(openMainWindow());
 }
 
 void TraceFadesTest::cleanup()
 {
-    form.reset();
-    aboutBox.reset();
+    closeMainWindow();
 }
 
 void TraceFadesTest::everyStopFadesOut_data()
