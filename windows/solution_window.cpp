@@ -4,8 +4,10 @@
 
 #include "windows/solution_window.h"
 
+#include "windows/unit1.h"
 #include "windows/window_procedure.h"
 
+#include "forms/practice_form.h"
 #include "forms/solution_window.h"
 
 #include <commctrl.h>
@@ -21,6 +23,7 @@
 namespace {
 
 namespace window = forms::solution_window;
+namespace practice_form = forms::practice_form;
 
 constexpr wchar_t kWindowClass[] = L"TSolutionWindow";
 // A pop-up window with a caption and a sizing frame, which looks and
@@ -121,6 +124,8 @@ void TSolutionWindow::createControls()
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(idSoundMessage)),
                                    GetModuleHandleW(nullptr), nullptr);
     SendMessageW(SoundMessage, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // Tab comes to it after the graph, as on Linux.
+    PracticeButton = child(L"BUTTON", practice_form::kPracticeButton, BS_PUSHBUTTON | WS_TABSTOP, idPracticeButton, font);
     ListenButton = child(L"BUTTON", window::kListenButton, BS_PUSHBUTTON | WS_TABSTOP, idListenButton, font);
     SaveButton = child(L"BUTTON", window::kSaveButton, BS_PUSHBUTTON | WS_TABSTOP, idSaveButton, font);
     CopyButton = child(L"BUTTON", window::kCopyButton, BS_PUSHBUTTON | WS_TABSTOP, idCopyButton, font);
@@ -139,8 +144,14 @@ void TSolutionWindow::layOut()
         const forms::Rect r = win32::Scaled(designed);
         MoveWindow(control, r.x, r.y, r.width, r.height, TRUE);
     };
-    place(Steps, layout.steps);
+    const practice_form::StepsSide side = practice_form::SplitSteps(layout.steps);
+    place(Steps, side.steps);
+    place(PracticeButton, side.toggle);
+    if (m_practice.Created())
+        place(m_practice.Handle(), side.steps);
     place(m_graph.Handle(), layout.graph);
+    if (GraphHidden)
+        place(GraphHidden, layout.graph);
     place(SoundMessage, layout.soundMessage);
     place(ListenButton, layout.listenButton);
     place(SaveButton, layout.saveButton);
@@ -156,7 +167,9 @@ void TSolutionWindow::layOut()
 void TSolutionWindow::showSoundMessage(const std::string &message)
 {
     win32::SetText(SoundMessage, message);
-    ShowWindow(SoundMessage, message.empty() ? SW_HIDE : SW_SHOWNA);
+    // While the graph is hidden for practice nothing can sound: the line
+    // gives its room to the form.
+    ShowWindow(SoundMessage, message.empty() || graphHidden() ? SW_HIDE : SW_SHOWNA);
     layOut();
 }
 
@@ -187,6 +200,7 @@ void TSolutionWindow::Open(HWND owner)
 
 void TSolutionWindow::ShowSolution(lesson::LastSolution &solution)
 {
+    m_solution = &solution;
     std::string text;
     for (const lesson::Line &line : solution.Lines())
         text += lesson::WrappedBetweenTerms(line.text) + "\r\n";
@@ -208,6 +222,94 @@ void TSolutionWindow::ShowSolution(lesson::LastSolution &solution)
     if (Steps)
         showSteps();
     m_graph.SetPlan(lesson::graph::PlanOf(solution.GraphFacts()));
+    m_graphIsOwn = false;
+    if (const lesson::Facts &facts = solution.GraphFacts(); m_practice.Created() && facts.known) {
+        m_practice.FollowMainWindow({ facts.a, facts.b, facts.c });
+        showGraphIfAllowed();
+    }
+}
+
+void TSolutionWindow::togglePractice()
+{
+    if (!m_practice.Created())
+        createPractice();
+    m_practising = !m_practising;
+    ShowWindow(m_practice.Handle(), m_practising ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(Steps, m_practising ? SW_HIDE : SW_SHOWNA);
+    win32::SetText(PracticeButton, m_practising ? practice_form::kSolutionButton : practice_form::kPracticeButton);
+    showGraphIfAllowed();
+    if (m_practising) {
+        m_practice.FocusFirstAnswer();
+        m_practice.AnnounceEquation();
+    } else {
+        SetFocus(Steps);
+    }
+}
+
+void TSolutionWindow::createPractice()
+{
+    m_practice.Create(m_window, stepsFont(), stepsClass());
+    // Tab goes from the steps' place into the form, as into the steps.
+    SetWindowPos(m_practice.Handle(), Steps, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowSubclass(m_practice.ChecksView(), stepsKeys, kStepsKeysId, 0);
+    GraphHidden = CreateWindowExW(WS_EX_STATICEDGE, L"STATIC", win32::Wide(practice_form::kGraphAfterCheck).c_str(),
+                                  WS_CHILD | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0, 0, 0, m_window,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(idGraphHidden)),
+                                  GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(GraphHidden, WM_SETFONT, SendMessageW(ListenButton, WM_GETFONT, 0, 0), FALSE);
+    const lesson::Facts *facts = m_solution ? &m_solution->GraphFacts() : nullptr;
+    if (facts && facts->known)
+        m_practice.FollowMainWindow({ facts->a, facts->b, facts->c });
+    else
+        m_practice.NewEquation();
+}
+
+bool TSolutionWindow::graphHidden() const
+{
+    return m_practising && !m_practice.Session().IsChecked();
+}
+
+// The graph would give the roots away, by its crossings, its trace and its
+// sound: until the answers are checked it is hidden, and then it is the
+// form's equation's.
+void TSolutionWindow::showGraphIfAllowed()
+{
+    const bool hidden = graphHidden();
+    const bool own = m_practising && !m_practice.Session().IsFromMainWindow();
+    if (!hidden && own != m_graphIsOwn && (own || m_solution)) {
+        m_graph.SetPlan(lesson::graph::PlanOf(own ? m_practice.Session().OwnSolution().GraphFacts()
+                                                  : m_solution->GraphFacts()));
+        m_graphIsOwn = own;
+    }
+    if (hidden && m_graph.IsListening())
+        m_graph.StopListening();
+    if (GraphHidden)
+        ShowWindow(GraphHidden, hidden ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(m_graph.Handle(), hidden ? SW_HIDE : SW_SHOWNA);
+    EnableWindow(ListenButton, !hidden);
+    EnableWindow(SaveButton, !hidden);
+    showSoundMessage(m_graph.SoundMessage());
+}
+
+// As a person would type them: each character a key the main window's
+// fields filter as their own, each field's old text replaced.
+void TSolutionWindow::typeIntoMainWindow()
+{
+    HWND owner = GetWindow(m_window, GW_OWNER);
+    HWND last = nullptr;
+    const std::array<std::string, 3> texts = m_practice.Session().CoefficientTexts();
+    for (int i = 0; i < 3; ++i) {
+        HWND field = GetDlgItem(owner, idEdit1 + i);
+        if (!field)
+            return;
+        SendMessageW(field, EM_SETSEL, 0, -1);
+        for (const wchar_t ch : win32::Wide(texts[static_cast<std::size_t>(i)]))
+            SendMessageW(field, WM_CHAR, ch, 1);
+        last = field;
+    }
+    SetForegroundWindow(owner);
+    SetActiveWindow(owner);
+    SetFocus(last);
 }
 
 // The steps' text, each section's title bold, the caret at the start.
@@ -302,7 +404,15 @@ bool TSolutionWindow::PreTranslateMessage(MSG &message)
 {
     if (!m_window || GetAncestor(message.hwnd, GA_ROOT) != m_window)
         return false;
-    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
+    if (message.message == WM_KEYDOWN && message.wParam == 'P' && GetKeyState(VK_CONTROL) < 0
+        && GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) >= 0) {
+        togglePractice();
+        return true;
+    }
+    if (m_practising && m_practice.PreTranslateMessage(message))
+        return true;
+    // Esc closes an open list of the form's first, as in any dialog.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && !(m_practising && m_practice.ListDropped())) {
         // Esc stops the trace first, then closes.
         if (m_graph.IsListening())
             m_graph.StopListening();
@@ -311,10 +421,14 @@ bool TSolutionWindow::PreTranslateMessage(MSG &message)
         return true;
     }
     if (message.message == WM_SYSCHAR
-        && win32::PressAccessKey({ ListenButton, SaveButton, CopyButton, CloseButton },
+        && win32::PressAccessKey({ PracticeButton, ListenButton, SaveButton, CopyButton, CloseButton },
                                  static_cast<wchar_t>(message.wParam)))
         return true;
-    return IsDialogMessageW(m_window, &message) != FALSE;
+    if (!IsDialogMessageW(m_window, &message))
+        return false;
+    if (m_practising && message.message == WM_KEYDOWN && message.wParam == VK_TAB)
+        m_practice.ScrollToFocus();
+    return true;
 }
 
 LRESULT TSolutionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -351,6 +465,12 @@ LRESULT TSolutionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
             CopySolution();
         else if (LOWORD(wParam) == idSaveButton)
             SaveGraph();
+        else if (LOWORD(wParam) == idPracticeButton)
+            togglePractice();
+        else if (LOWORD(wParam) == idPracticeForm && HIWORD(wParam) == TPracticeForm::kSolveInMainWindow)
+            typeIntoMainWindow();
+        else if (LOWORD(wParam) == idPracticeForm)
+            showGraphIfAllowed();
         else if (LOWORD(wParam) == idListenButton)
             m_graph.ToggleListening();
         else if (LOWORD(wParam) == idGraph && HIWORD(wParam) == TGraphView::kSoundChanged)
@@ -382,6 +502,8 @@ LRESULT TSolutionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         m_window = nullptr;
         m_focus.Forget();
         Steps = ListenButton = SaveButton = CopyButton = CloseButton = SoundMessage = nullptr;
+        PracticeButton = GraphHidden = nullptr;
+        m_practising = false;
         return result;
     }
     default:

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "windows/graph_view.h"
+#include "windows/practice_form.h"
 #include "windows/win32.h"
 
 #include <richedit.h>
@@ -17,14 +18,17 @@
 // The controls' identifiers, which a test's probe reads them by.
 enum SolutionWindowControlId : int {
     idSteps = 401, idCopyButton, idCloseButton, idGraph, idSaveButton, idTraceAnnouncer, idListenButton,
-    idSoundMessage,
+    idSoundMessage, idPracticeButton, idGraphHidden,
 };
 
 // The window «Решение и график», as the Linux program's
 // (forms/solution_window.h): owned by the main window, modeless, resizable;
 // the steps in a read-only multi-line field whose caret moves, and the
 // buttons «Копировать решение» and «Закрыть». Esc closes it too. Closed, it
-// is only hidden: it opens again where it was.
+// is only hidden: it opens again where it was. «Проверить себя» (Ctrl+P)
+// under the steps turns them into the practice form, made then, and
+// «Показать решение» (Ctrl+P again) back; the graph is hidden until the
+// form's answers are checked.
 class TSolutionWindow
 {
 public:
@@ -43,6 +47,8 @@ public:
     // The last computation's steps and graph.
     void ShowSolution(lesson::LastSolution &solution);
     TGraphView &Graph() { return m_graph; }
+    // The practice form, made the first time it is asked for.
+    TPracticeForm &Practice() { return m_practice; }
 
     // Tab among the controls and Esc, for a message to this window. True
     // when it was handled.
@@ -72,6 +78,11 @@ private:
     void showSoundMessage(const std::string &message);
     void showSteps();
     void placeBesideOwner();
+    void togglePractice();
+    void createPractice();
+    bool graphHidden() const;
+    void showGraphIfAllowed();
+    void typeIntoMainWindow();
 
     HWND m_window = nullptr;
     HWND Steps = nullptr, ListenButton = nullptr, SaveButton = nullptr, CopyButton = nullptr, CloseButton = nullptr;
@@ -82,4 +93,10 @@ private:
     std::vector<CHARRANGE> m_titles; // in the control's text
     std::wstring m_lastFolder; // saved into last, for as long as the program runs
     TGraphView m_graph;
+    HWND PracticeButton = nullptr; // «Проверить себя» / «Показать решение»
+    HWND GraphHidden = nullptr; // in the graph's place until the answers are checked
+    TPracticeForm m_practice;
+    bool m_practising = false;
+    bool m_graphIsOwn = false; // the graph shows the form's own equation, not the main window's
+    lesson::LastSolution *m_solution = nullptr; // the main window's, which it keeps
 };

@@ -15,6 +15,8 @@
 //                          program or an assistive tool can
 //   probe set TITLE ID TEXT   replaces the text of its control ID, as a paste does
 //   probe text TITLE ID    prints the whole text of its control ID, lines ending in LF
+//                          (a control inside another of the window's too)
+//   probe enabled TITLE ID   prints "enabled" or "disabled" for its control ID
 //   probe system-command TITLE N   chooses item N of its system menu, as a click does
 //   probe clipboard TITLE  prints the clipboard's text (CF_UNICODETEXT), lines ending
 //                          in LF, once the window TITLE shows
@@ -116,6 +118,30 @@ void print(const std::string &text)
               nullptr);
 }
 
+// A control by its identifier among all of the window's, a form's inside
+// it too (GetDlgItem finds only the window's own children).
+struct ControlSearch
+{
+    int id;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK matchIdentifier(HWND control, LPARAM parameter)
+{
+    auto *search = reinterpret_cast<ControlSearch *>(parameter);
+    if (GetDlgCtrlID(control) != search->id)
+        return TRUE;
+    search->found = control;
+    return FALSE;
+}
+
+HWND controlOf(HWND window, int id)
+{
+    ControlSearch search { id };
+    EnumChildWindows(window, matchIdentifier, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 BOOL CALLBACK printControl(HWND control, LPARAM)
 {
     wchar_t className[64] {};
@@ -209,7 +235,7 @@ HWND taskBarButton(HWND window)
 
 int usage()
 {
-    std::fputs("usage: probe wait|gone|texts|controls|redraw|message|rect|client|close|accessible|focus|state|task-button|minimize TITLE | press|default|text|selection|system-command TITLE ID | clipboard TITLE | live-events TITLE SECONDS | set TITLE ID TEXT\n", stderr);
+    std::fputs("usage: probe wait|gone|texts|controls|redraw|message|rect|client|close|accessible|focus|state|task-button|minimize TITLE | press|default|text|enabled|selection|system-command TITLE ID | clipboard TITLE | live-events TITLE SECONDS | set TITLE ID TEXT\n", stderr);
     return 2;
 }
 
@@ -309,9 +335,11 @@ int wmain(int argc, wchar_t **argv)
         SendMessageTimeoutW(GetDlgItem(window, _wtoi(argv[3])), WM_SETTEXT, 0,
                             reinterpret_cast<LPARAM>(argv[4]), SMTO_ABORTIFHUNG, 5000, &ignored);
     } else if (command == L"text" && argc == 4) {
-        std::string text = textOf(GetDlgItem(window, _wtoi(argv[3])));
+        std::string text = textOf(controlOf(window, _wtoi(argv[3])));
         std::erase(text, '\r');
         print(text);
+    } else if (command == L"enabled" && argc == 4) {
+        print(IsWindowEnabled(controlOf(window, _wtoi(argv[3]))) ? "enabled\n" : "disabled\n");
     } else if (command == L"system-command" && argc == 4) {
         PostMessageW(window, WM_SYSCOMMAND, static_cast<WPARAM>(_wtoi(argv[3])), 0);
     } else if (command == L"clipboard") {
