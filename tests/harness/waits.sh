@@ -17,8 +17,10 @@
 #   wait_for_place SECONDS WINDOW   once WINDOW is active and its place has
 #       stopped changing (the same on two reads in a row, after the window
 #       manager has set its frame), prints it
-wait_deadline() { echo $((${EPOCHREALTIME/./} + $1 * 1000000)); }
-wait_past() { ((${EPOCHREALTIME/./} >= $1)); }
+# Microseconds; the locale may write the seconds' fraction after a comma.
+wait_now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+wait_deadline() { echo $(($(wait_now) + $1 * 1000000)); }
+wait_past() { (($(wait_now) >= $1)); }
 
 wait_until() {
     local seconds=$1 what=$2 deadline
