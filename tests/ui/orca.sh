@@ -12,15 +12,24 @@
 
 # Orca now and then stops listening altogether for many seconds on a loaded
 # machine (the program's key events then time out on the accessibility bus).
-# A step it stayed silent for is run again once, with a new Orca; a step
-# where it said something else fails at once.
+# The exercise is run again, with a new Orca, when Orca stayed silent, up to
+# three times; a step where it said something else fails at once.
+orca_attempts=3
 if [[ -z ${ORCA_ATTEMPT:-} ]]; then
-    status=0
-    ORCA_ATTEMPT=1 "$0" "$@" || status=$?
-    [[ $status -eq 3 ]] || exit "$status"
-    echo "Orca fell silent; the whole exercise once more with a new Orca" >&2
-    ORCA_ATTEMPT=2 exec "$0" "$@"
+    for attempt in $(seq "$orca_attempts"); do
+        status=0
+        ORCA_ATTEMPT=$attempt "$0" "$@" || status=$?
+        [[ $status -eq 3 ]] || exit "$status"
+        echo "Orca fell silent; the whole exercise once more with a new Orca" >&2
+    done
+    exit 1
 fi
+# Ends this attempt as one Orca was silent for (status 3), or, the last,
+# as failed.
+orca_fell_silent() {
+    ((ORCA_ATTEMPT < orca_attempts)) && exit 3
+    exit 1
+}
 . "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
 work=$(mktemp -d)
 # Orca can hang with SIGTERM caught: it has two seconds to end.
@@ -85,8 +94,7 @@ PY
     if ! grep -q 'SPEECH OUTPUT' "$log" 2>/dev/null; then
         echo "Orca did not start speaking:" >&2
         tail -n 40 "$work/orca.out" >&2
-        [[ ${ORCA_ATTEMPT:-} == 1 ]] && exit 3
-        exit 1
+        orca_fell_silent
     fi
 }
 
@@ -96,31 +104,42 @@ spoken_since_mark() {
 }
 
 # Waits until Orca has said something matching the pattern (grep -E) since
-# the last mark.
+# the last mark. Orca writes to its debug log for every event and key it
+# takes in: a log that stopped growing for the last 5 s of the wait is an
+# Orca that stopped listening, which counts as falling silent.
 expect_speech() {
-    local what=$1 pattern=$2
-    for _ in $(seq 150); do
+    local what=$1 pattern=$2 size grown_at=0 step
+    for step in $(seq 150); do
         if spoken_since_mark | grep -qE -- "$pattern"; then
             echo "ok: $what"
             return 0
         fi
+        if [[ $(stat -c %s "$log" 2>/dev/null) != "${size:-}" ]]; then
+            size=$(stat -c %s "$log" 2>/dev/null)
+            grown_at=$step
+        fi
         sleep 0.1
     done
     echo "FAILED: $what: Orca did not say /$pattern/; it said:" >&2
-    local said
+    local said stalled=false
     said=$(spoken_since_mark)
     echo "$said" >&2
     echo "The end of Orca's debug log:" >&2
     tail -n 40 "$log" | sed 's/^/    /' >&2
+    if ((step - grown_at >= 50)); then
+        echo "Orca's debug log has not grown for $(((step - grown_at) / 10)) s" >&2
+        stalled=true
+    fi
     # ORCA_DEBUG_COPY=file keeps Orca's whole debug log of a failed run.
     if [[ -n ${ORCA_DEBUG_COPY:-} ]]; then cp "$log" "$ORCA_DEBUG_COPY"; fi
-    if [[ -z $said && ${ORCA_ATTEMPT:-} == 1 ]]; then exit 3; fi
+    if [[ $stalled == true || -z $said ]]; then orca_fell_silent; fi
     exit 1
 }
 mark() { spoken_from=$(stat -c %s "$log" 2>/dev/null || echo 0); }
 
-# Starts the program and waits until Orca announces its main window, which
-# the window manager has made active.
+# Starts the program and waits until Orca has announced its main window,
+# which the window manager has made active, down to the focused field a:
+# what is typed next is heard as typed there.
 start_program() {
     "$1" &
     program_pid=$!
@@ -128,4 +147,5 @@ start_program() {
     [[ -n $window ]] || { echo "no window 'Задача 4'" >&2; exit 1; }
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     expect_speech "the window is announced with its title" 'Задача 4'
+    expect_speech "the focus in field a" "SPEECH OUTPUT: 'a = "
 }

@@ -8,7 +8,8 @@
 # orca.sh): the equation computed in the main window, F2, Ctrl+P; the task
 # and every field heard by name, the count chosen by the arrow keys and
 # heard; D and the roots typed, a wrong D first and the roots as decimals
-# («0,25», «,25», «09»), Enter; each mark heard, the slip named once; Esc.
+# («0,25», «,25», «09»), Enter; each mark heard, the slip named once; a new
+# equation with an even b, and its D₁; Esc.
 #   orca_practice.sh path/to/quadratic
 set -euo pipefail
 program=$1
@@ -114,6 +115,22 @@ expect_speech "the slip named" 'Числитель разделён на 2, а �
 await_whole_announcement
 said_once "the wrong root" 'Неверно: x второе'
 said_once "the slip" 'Числитель разделён на 2'
+
+# A new equation with an even b, the level chosen by ear: Alt+У, the arrow
+# keys, Alt+Н. The equation is said and D named; D₁ is asked, and optional.
+key_spoken alt+Cyrillic_u "Alt+У: the level, named" "SPEECH OUTPUT: 'Уровень"
+expect_speech "the level's choice after its name" "SPEECH OUTPUT: 'целые корни"
+key_spoken Down "Down: a level" "SPEECH OUTPUT: 'дробные корни"
+key_spoken Down "Down: a level" "SPEECH OUTPUT: 'корни с радикалом"
+key_spoken Down "Down: a level" "SPEECH OUTPUT: 'нет действительных корней"
+key_spoken Down "Down: a level" "SPEECH OUTPUT: 'неполные уравнения"
+key_spoken Down "Down: even b" "SPEECH OUTPUT: 'чётный b"
+mark
+xdotool key alt+Cyrillic_en
+expect_speech "Alt+Н: the new equation to solve" "SPEECH OUTPUT: 'Решите уравнение .*x.* равно 0"
+expect_speech "the focus back in D, named" "SPEECH OUTPUT: 'D текст"
+key_spoken Tab "Tab to D₁, named in words" "SPEECH OUTPUT: 'D первое текст"
+expect_speech "D₁ may stay empty" 'необязательно'
 
 key_spoken Escape "Esc: back to the main window" 'Задача 4'
 
