@@ -421,6 +421,25 @@ void PracticeWindowTest::screenReadersReadTheFormInWords()
                 labels << other->text(QAccessible::Name);
         QCOMPARE(labels, QStringList { caption(list == panel->Count ? form::kCountLabel : form::kLevelLabel).remove(u'&') });
     }
+    // Orca names a field by its label's name, not by the field's own: the
+    // labels are named in words too.
+    for (QWidget *field : { panel->DField, panel->D1Field, panel->X1Field, panel->X2Field }) {
+        QStringList labels;
+        for (const auto &[other, relation] : QAccessible::queryAccessibleInterface(field)->relations())
+            if (relation & QAccessible::Label)
+                labels << other->text(QAccessible::Name);
+        QCOMPARE(labels, QStringList { name(field) });
+    }
+    // A list's chosen item, which Orca finds in no other place, is its
+    // description; one chosen by the arrow keys is told.
+    QCOMPARE(panel->Count->accessibleDescription(), caption(form::kCountNotGiven));
+    QCOMPARE(panel->Level->accessibleDescription(), panel->Level->currentText());
+    panel->Count->setFocus();
+    QTest::keyClick(panel->Count, Qt::Key_Down);
+    QCOMPARE(panel->Count->accessibleDescription(), "0");
+    QCOMPARE(panel->Announcer()->accessibleDescription(), "0");
+    panel->Count->setCurrentIndex(0);
+    panel->DField->setFocus();
     QCOMPARE(name(panel->Checks), caption(form::kChecksName));
     QAccessibleInterface *checks = QAccessible::queryAccessibleInterface(panel->Checks);
     QVERIFY(checks->state().readOnly);
