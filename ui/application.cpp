@@ -14,12 +14,15 @@
 #include "cli/message.h"
 #include "cli/posix_locale.h"
 
+#include "forms/form1.h"
+
 #include "solver/decimal_separator.h"
 #include "solver/extended_arithmetic.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QEvent>
+#include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QList>
@@ -157,6 +160,28 @@ private:
     std::thread m_thread;
 };
 
+// Qt makes a line edit's text layout before the edit takes its parent's
+// font, and lays out its empty text in the application's font: with a
+// desktop's default font that is a font engine and a fontconfig sort of
+// every installed font for its fallbacks, for a font the window never
+// draws with. While the main window's controls are made, the application's
+// font is the window's own; the desktop's is given back before anything
+// else opens, so that message boxes and dialogs keep it.
+class ApplicationFontWhileMade
+{
+public:
+    explicit ApplicationFontWhileMade(const QFont &font) : m_desktopFont(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFontWhileMade() { QApplication::setFont(m_desktopFont); }
+    ApplicationFontWhileMade(const ApplicationFontWhileMade &) = delete;
+    ApplicationFontWhileMade &operator=(const ApplicationFontWhileMade &) = delete;
+
+private:
+    QFont m_desktopFont;
+};
+
 void FontDatabaseWhileBridgeStarts()
 {
     FontDatabaseReader reader;
@@ -254,7 +279,9 @@ int RunProgram(const char *programPath)
     TApplication application(argc, argv, iconImages);
     noDisplayGuard.reset();
     FontDatabaseWhileBridgeStarts();
+    auto windowFont = std::make_unique<ApplicationFontWhileMade>(ProgramFont(forms::form1::kFontPixels));
     TForm1 Form1;
+    windowFont.reset();
     StartupMark("main window");
     // Made on the first press of Statement: its controls, its bold font and
     // its picture need not hold up the main window.
