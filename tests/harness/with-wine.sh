@@ -33,14 +33,20 @@ case ${1:-} in
     export WINEPREFIX=$prefix
     mkdir -p "$prefix"
     # Persistent before anything starts it, or it ends between two tests.
-    wineserver --persistent
-    if [[ ! -f $prefix/system.reg ]]; then
-        wineboot --init >/dev/null 2>&1
+    # It holds none of the caller's pipes (a stage's tee would wait for it
+    # for ever), and it is ended however this ends.
+    wineserver --persistent </dev/null >/dev/null 2>&1
+    trap 'wineserver --kill 2>/dev/null || true' EXIT
+    if [[ ! -f $prefix/system.reg ]] && ! wineboot --init >/dev/null 2>&1; then
+        echo "with-wine.sh: wineboot --init failed in $prefix" >&2
+        exit 1
     fi
-    wine cmd /c exit >/dev/null 2>&1
+    if ! wine cmd /c exit >/dev/null 2>&1; then
+        echo "with-wine.sh: Wine does not start in $prefix" >&2
+        exit 1
+    fi
     status=0
     "$@" || status=$?
-    wineserver --kill || true
     exit "$status"
     ;;
 *)
