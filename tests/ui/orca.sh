@@ -31,6 +31,7 @@ orca_fell_silent() {
     exit 1
 }
 . "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../harness/waits.sh"
 work=$(mktemp -d)
 # Orca can hang with SIGTERM caught: it has two seconds to end.
 stop() {
@@ -67,10 +68,11 @@ export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 setxkbmap us,ru
 
 log=$work/orca.log
-spoken_from=0
+spoken_from=0 speech_seen_at=0
 
-# Starts Orca and returns once it has said its first words; the speech
-# after that is what the script marks and expects.
+# Starts Orca and returns once it has said its first words, entered its
+# main loop and done with every event it was given; the speech after that
+# is what the script marks and expects.
 start_orca() {
     # Orca writes its debug file block by block; line by line lets it be
     # followed as it speaks.
@@ -96,6 +98,9 @@ PY
         tail -n 40 "$work/orca.out" >&2
         orca_fell_silent
     fi
+    orca_listening() { grep -aq 'ORCA: Starting registry' "$log"; }
+    wait_until 20 "Orca's start into its main loop" orca_listening || true
+    orca_settled
 }
 
 # What Orca has said since the last mark, a line each.
@@ -112,6 +117,7 @@ expect_speech() {
     for step in $(seq 150); do
         if spoken_since_mark | grep -qE -- "$pattern"; then
             echo "ok: $what"
+            speech_seen_at=$(wait_now)
             return 0
         fi
         if [[ $(stat -c %s "$log" 2>/dev/null) != "${size:-}" ]]; then
@@ -136,6 +142,37 @@ expect_speech() {
     exit 1
 }
 mark() { spoken_from=$(stat -c %s "$log" 2>/dev/null || echo 0); }
+# The events Orca has taken in and not yet done with: each it queued and did
+# not take out again, each it began to process and did not end.
+orca_pending() {
+    awk '/EVENT MANAGER: Queueing / { n++ } /EVENT MANAGER: Dequeued / { n-- }
+        /^vvvvv PROCESS / { n++ } /^\^\^\^\^\^ PROCESS / { n-- } END { print n + 0 }' "$log" 2>/dev/null
+}
+# Waits until Orca has done with every event it was given, and no more
+# came in 100 ms (what the program sends a moment after is let in), before
+# the next key: what it says then is the next key's. The speech last
+# awaited is given 300 ms (or MS) from when it showed to be said: a key
+# that cuts it shorter now and then hangs Orca 43 for good, with all its
+# events done, and speech-dispatcher tells no end of speech that can be
+# read. A silent Orca is left for the next expect_speech to find.
+#   orca_settled [MS]
+orca_settled() {
+    local said_for=$((${1:-300} * 1000)) deadline size
+    deadline=$(wait_deadline 10)
+    while true; do
+        size=$(stat -c %s "$log" 2>/dev/null || echo 0)
+        if (($(orca_pending) == 0)); then
+            sleep 0.1
+            (($(stat -c %s "$log" 2>/dev/null || echo 0) == size)) && (($(orca_pending) == 0)) &&
+                (($(wait_now) - speech_seen_at >= said_for)) && return 0
+        fi
+        if wait_past "$deadline"; then
+            echo "note: waited 10 s: Orca never finished its events ($(orca_pending) pending)" >&2
+            return 0
+        fi
+        sleep 0.05
+    done
+}
 
 # Starts the program and waits until Orca has announced its main window,
 # which the window manager has made active, down to the focused field a:

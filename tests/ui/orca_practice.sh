@@ -15,11 +15,16 @@ set -euo pipefail
 program=$1
 . "$(dirname "$0")/orca.sh"
 
-# A key, and what Orca says after it.
+# Keys, once Orca has done with what came before (see orca_settled), and
+# what Orca says after them.
+keys() {
+    orca_settled
+    mark
+    xdotool key "$@"
+}
 key_spoken() {
     local key=$1 what=$2 pattern=$3
-    mark
-    xdotool key "$key"
+    keys "$key"
     expect_speech "$what" "$pattern"
 }
 # Text typed into the focused field, Orca's echo of its last character
@@ -28,6 +33,7 @@ type_spoken() {
     local text=$1 last
     last=${text: -1}
     [[ $last == , ]] && last=запятая
+    orca_settled
     mark
     xdotool type --delay 50 -- "$text"
     expect_speech "the echo of «$text»" "SPEECH OUTPUT: '$last "
@@ -58,17 +64,16 @@ mark
 start_program "$program"
 
 # 4x² − 5x + 1 = 0: D = 9, the roots 1/4 and 1.
-xdotool type --delay 50 '4'
+type_spoken 4
 key_spoken Tab "Tab to b" "SPEECH OUTPUT: 'b = "
-xdotool type --delay 50 -- '-5'
+type_spoken -5
 key_spoken Tab "Tab to c" "SPEECH OUTPUT: 'c = "
-xdotool type --delay 50 '1'
+type_spoken 1
 key_spoken Return "the main window's result" 'D = 9,0000'
 key_spoken F2 "F2 opens «Решение и график»" 'Решение и график'
 
 # Ctrl+P: the equation to solve, and the first field, D, by its name.
-mark
-xdotool key ctrl+p
+keys ctrl+p
 expect_speech "Ctrl+P: the equation to solve" 'Решите уравнение 4 ?x в квадрате минус 5 ?x плюс 1 равно 0'
 expect_speech "the focus in field D, named" "SPEECH OUTPUT: 'D текст"
 
@@ -100,13 +105,14 @@ key_spoken shift+Tab "Shift+Tab back to x₁" "SPEECH OUTPUT: 'x первое т
 key_spoken shift+Tab "Shift+Tab back to the count" "SPEECH OUTPUT: 'Число корней"
 expect_speech "the count chosen" "SPEECH OUTPUT: '2"
 key_spoken shift+Tab "Shift+Tab back to D" "SPEECH OUTPUT: 'D текст"
-xdotool key ctrl+a
+keys ctrl+a
 type_spoken 09
-xdotool key Tab Tab
-xdotool key ctrl+a
+key_spoken Tab "Tab to the count again" "SPEECH OUTPUT: 'Число корней"
+key_spoken Tab "Tab to x₁ again" "SPEECH OUTPUT: 'x первое текст"
+keys ctrl+a
 type_spoken ,25
 key_spoken Tab "Tab to x₂ again" "SPEECH OUTPUT: 'x второе текст"
-xdotool key ctrl+a
+keys ctrl+a
 type_spoken 4
 key_spoken Return "Enter: D marked right" 'Верно: D равно 9'
 expect_speech "x₁ «,25» marked right" 'Верно: x первое равно 0,25'
@@ -125,8 +131,7 @@ key_spoken Down "Down: a level" "SPEECH OUTPUT: 'корни с радикало�
 key_spoken Down "Down: a level" "SPEECH OUTPUT: 'нет действительных корней"
 key_spoken Down "Down: a level" "SPEECH OUTPUT: 'неполные уравнения"
 key_spoken Down "Down: even b" "SPEECH OUTPUT: 'чётный b"
-mark
-xdotool key alt+Cyrillic_en
+keys alt+Cyrillic_en
 expect_speech "Alt+Н: the new equation to solve" "SPEECH OUTPUT: 'Решите уравнение .*x.* равно 0"
 expect_speech "the focus back in D, named" "SPEECH OUTPUT: 'D текст"
 key_spoken Tab "Tab to D₁, named in words" "SPEECH OUTPUT: 'D первое текст"
