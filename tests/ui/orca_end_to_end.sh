@@ -39,12 +39,7 @@ expect_key_spoken() {
 start_orca
 mark
 
-"$program" &
-program_pid=$!
-window=$(find_main_window)
-[[ -n $window ]] || { echo "no window 'Задача 4'" >&2; exit 1; }
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-expect_speech "the window is announced with its title" 'Задача 4'
+start_program "$program"
 orca_settled
 mark
 xdotool key Insert+KP_Enter
