@@ -28,7 +28,7 @@ TEST(ConsoleFallback, OnlyWhatTheFontLacksIsWrittenAnotherWay)
     };
     // clang-format off
     const Case cases[] = {
-        // Lucida Console's and Consolas's gaps, as a Windows console met them.
+        // The gaps a Windows console's font was found with.
         { "·10⁻²¹: его двоичная запись", U"⁻⁰₀₁₂₃", "·10^-21: его двоичная запись" },
         { "Вершина параболы: x₀ = −b/(2a) = 1,5", U"⁻⁰₀₁₂₃", "Вершина параболы: x0 = −b/(2a) = 1,5" },
         { "x₁,₂ = (−b ± √D)/(2a)", U"₁₂", "x1,2 = (−b ± √D)/(2a)" },

@@ -10,8 +10,8 @@
 #include <unordered_map>
 
 // Which characters a console's font draws, asked of the font itself
-// (GetGlyphIndicesW) once for each character: Lucida Console and Consolas
-// have ² and √ but not ⁻ or x₀'s subscript. A raster font draws its code
+// (GetGlyphIndicesW) once for each character: a Windows console's font was
+// found with ² and √ but not ⁻ or x₀'s subscript. A raster font draws its code
 // page's characters, the OEM one (the font itself says which it is: Wine's
 // console reports no TrueType flag). Where the font cannot be found out,
 // every character is taken as drawn: the real ones are written.
