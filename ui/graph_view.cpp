@@ -130,6 +130,11 @@ TGraphView::TGraphView(QWidget *parent) : QWidget(parent)
     connect(m_player, &TTracePlayer::failed, this, [this](const QString &reason) { soundFailed(reason, true); });
 }
 
+void TGraphView::StopListening()
+{
+    m_player->Stop();
+}
+
 void TGraphView::SetPlan(const graph::Plan &plan)
 {
     m_control.SetPlan(plan);

@@ -46,6 +46,9 @@ public:
     // The audio trace across the view, about 3 s; pressed again, stopped.
     void ToggleListening();
     bool IsListening() const;
+    // The sound, if any, fades out now: before work that keeps the main
+    // thread from feeding it (a new computation's steps).
+    void StopListening();
     // How much of the sound playing the device has taken (for the benchmark
     // of the first sound's delay).
     qint64 PlayedMicroseconds() const;

@@ -183,6 +183,9 @@ TSolutionWindow::TSolutionWindow(QWidget *owner) : QWidget(owner, Qt::Window)
 
 void TSolutionWindow::ShowSolution(lesson::LastSolution &solution)
 {
+    // First: the steps take a while to work out, and a tone left unfed
+    // that long would break off instead of fading.
+    Graph->StopListening();
     m_solution = &solution;
     Steps->SetLines(solution.Lines());
     Graph->SetPlan(lesson::graph::PlanOf(solution.GraphFacts()));

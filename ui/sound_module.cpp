@@ -29,6 +29,8 @@ namespace {
 // four times as often as it would run dry.
 constexpr int kBufferMilliseconds = 50;
 constexpr int kFeedMilliseconds = 12;
+// How long a stopped sink is kept for PulseAudio's last answers.
+constexpr int kLetGoMilliseconds = 5000;
 
 QAudioFormat traceFormat()
 {
@@ -98,6 +100,7 @@ public:
         fadeTheRest();
         appendSilence();
         m_fading = true;
+        feed(); // the fade's start into the device at once, while the thread is free
     }
     bool IsPlaying() const override { return m_sink != nullptr && !m_fading; }
     long long PlayedMicroseconds() const override { return m_sink ? m_sink->processedUSecs() : 0; }
@@ -164,7 +167,12 @@ private:
         m_device = nullptr;
         m_fading = false;
         sink->stop();
-        delete sink;
+        // Not deleted yet: PulseAudio may still answer a drain that Qt's
+        // sink asked for on an underrun, and that answer calls back into the
+        // sink on PulseAudio's thread (a crash, once in a few dozen stops on
+        // a loaded machine, when the sink was already gone). Stopped, it
+        // plays nothing; it goes when the answer has surely come.
+        QTimer::singleShot(kLetGoMilliseconds, sink, &QObject::deleteLater);
     }
 
     QAudioSink *m_sink = nullptr;

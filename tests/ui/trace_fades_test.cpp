@@ -114,7 +114,13 @@ void TraceFadesTest::everyStopFadesOut()
     if (!QTest::qWaitFor([&recording, enough] { return QFileInfo(recording).size() >= enough; }, 15000))
         qWarning("the recording stopped growing");
     parec.terminate();
-    QVERIFY(parec.waitForFinished());
+    // A loaded sound server can keep parec from ending on SIGTERM for long:
+    // what it recorded is in the file already.
+    if (!parec.waitForFinished(10000)) {
+        qWarning("parec did not end within 10 s of SIGTERM: killed");
+        parec.kill();
+        QVERIFY(parec.waitForFinished(10000));
+    }
 
     using namespace sound_frames;
     const std::vector<std::int16_t> samples = ReadRaw(recording.toStdString());
