@@ -20,8 +20,10 @@ constexpr int kTailMilliseconds = 150;
 // The device is given blocks of this length, while what it has not played
 // yet is less than kAheadMilliseconds: a stop is heard at most that late,
 // and a busy message loop has that long before the sound would break.
+// Wine's PulseAudio driver, run dry, drops the next tenths of a second to
+// catch up: 80 ms ahead lost the start of the trace on a loaded machine.
 constexpr int kBlockMilliseconds = 20;
-constexpr int kAheadMilliseconds = 80;
+constexpr int kAheadMilliseconds = 200;
 constexpr UINT kPollMilliseconds = 10;
 // A device whose position never reaches the end is given up this long
 // after the sound should have ended.
