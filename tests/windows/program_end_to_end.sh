@@ -18,6 +18,7 @@ probe() { wine "$probe_exe" "$@"; }
 : "${WINEPREFIX:?run inside with-wine.sh --prefix}"
 
 . "$(dirname "$0")/../checks.sh"
+. "$(dirname "$0")/../harness/waits.sh"
 control() { probe texts 'Задача 4' | tr -d '\r' | awk -F'\t' -v id="$1" '$1 == id { print $3 }'; }
 focused() { probe focus 'Задача 4' | tr -d '\r'; }
 
@@ -31,7 +32,7 @@ start() {
     probe wait 'Задача 4'
     window=$(xdotool search --sync --onlyvisible --name '^Задача 4$' | head -n1)
     xdotool windowactivate --sync "$window" 2>/dev/null || true
-    sleep 0.3
+    wait_for_output 10 "the focus in a on start" 201 focused >/dev/null
 }
 ends_with_status_0() {
     local what=$1 status=0
@@ -52,8 +53,7 @@ ends_with_status_0() {
 start
 pass "the main window appears"
 type_coefficients 1 -3 2
-sleep 0.5
-check "D" "$(control 204)" "1,0000"
+check "D" "$(wait_for_output 10 "D after Enter" 1,0000 control 204)" "1,0000"
 check "the verdict" "$(control 206)" "Существует 2 корня уравнения! "
 check "x1" "$(control 207)" "x1 = 1,0000"
 check "x2" "$(control 208)" "x2 = 2,0000"
@@ -64,25 +64,24 @@ default_frames() { local id; for id in 301 302 303 304; do probe default 'Зад
 check "the focus in c after typing" "$(focused)" 203
 check "the default frame with the focus in c" "$(default_frames)" "plain default plain plain"
 xdotool key Tab
-sleep 0.3
-check "the default frame on a focused Выход" "$(default_frames)" "default plain plain plain"
+check "the default frame on a focused Выход" \
+    "$(wait_for_output 10 "the default frame on Выход" "default plain plain plain" default_frames)" \
+    "default plain plain plain"
 xdotool key shift+Tab
-sleep 0.3
-check "the default frame back on Вычислить" "$(default_frames)" "plain default plain plain"
+check "the default frame back on Вычислить" \
+    "$(wait_for_output 10 "the default frame back on Вычислить" "plain default plain plain" default_frames)" \
+    "plain default plain plain"
 
 # Alt+В, Выход's and Вычислить's key: the focus moves between them and
 # nothing is pressed, the input stays.
 xdotool key alt+Cyrillic_ve
-sleep 0.3
-check "Alt+В focuses Выход" "$(focused)" 301
+check "Alt+В focuses Выход" "$(wait_for_output 10 "the focus on Выход" 301 focused)" 301
 xdotool key alt+Cyrillic_ve
-sleep 0.3
-check "Alt+В again focuses Вычислить" "$(focused)" 302
+check "Alt+В again focuses Вычислить" "$(wait_for_output 10 "the focus on Вычислить" 302 focused)" 302
 check "the input stays after Alt+В" "$(control 201)" "1"
 kill -0 "$program_pid" 2>/dev/null && pass "Alt+В did not end the program" || check "Alt+В" "the program ended" "the program runs"
 xdotool key shift+Tab shift+Tab
-sleep 0.3
-check "back in c" "$(focused)" 203
+check "back in c" "$(wait_for_output 10 "the focus back in c" 203 focused)" 203
 
 # Enter on a focused button presses that button, not Compute: from c, Tab
 # goes to Выход, Вычислить, Условие.
@@ -95,8 +94,7 @@ xdotool key shift+Tab shift+Tab shift+Tab
 
 # Alt+о: Clear, by its Cyrillic access key.
 xdotool key alt+Cyrillic_o
-sleep 0.3
-check "Clear empties D" "$(control 204)" ""
+check "Clear empties D" "$(wait_for_output 10 "D emptied by Clear" "" control 204)" ""
 check "Clear empties a" "$(control 201)" ""
 
 # The key filter drops the point and letters; two commas pass, and the parser
@@ -166,15 +164,18 @@ else
 fi
 # Moved, closed with Enter, opened again: where it stood.
 dialog=$(xdotool search --onlyvisible --name '^Условие задачи$' | head -n1)
+dialog_rect() { probe rect 'Условие задачи' | tr -d '\r'; }
+moved_from() { [[ $(dialog_rect) != "$1" ]]; }
+before=$(dialog_rect)
 xdotool windowmove --sync "$dialog" 40 60 2>/dev/null || xdotool windowmove "$dialog" 40 60
-sleep 0.5
-moved=$(probe rect 'Условие задачи' | tr -d '\r')
+wait_until 10 "the dialog moved from $before, as Win32 sees it" moved_from "$before" || true
+moved=$(dialog_rect)
 xdotool key Return
 probe gone 'Условие задачи'
 xdotool key alt+Cyrillic_u
 probe wait 'Условие задачи'
-sleep 0.3
-check "the dialog shown again where it stood" "$(probe rect 'Условие задачи' | tr -d '\r')" "$moved"
+check "the dialog shown again where it stood" \
+    "$(wait_for_output 10 "the dialog at $moved" "$moved" dialog_rect)" "$moved"
 xdotool key Return
 probe gone 'Условие задачи'
 
@@ -192,7 +193,9 @@ ends_with_status_0 "a close request"
 # does: the first key goes into a.
 wine start /min /unix "$program" &
 probe wait 'quadratic#TApplication'
-sleep 0.5
+# Minimized: its task-bar window iconic to the window manager.
+iconic() { xprop -id "$(xdotool search --name '^quadratic$' | head -n1)" WM_STATE 2>/dev/null | grep -q 'Iconic'; }
+wait_until 10 "the task-bar window «quadratic» iconic" iconic || true
 check "started minimized, the main window hidden" "$(xdotool search --onlyvisible --name '^Задача 4$' | wc -l)" 0
 xdotool windowactivate --sync "$(xdotool search --name '^quadratic$' | head -n1)" 2>/dev/null || true
 probe wait 'Задача 4'
@@ -207,18 +210,19 @@ for _ in $(seq 30); do [[ $(x_active) == 'Задача 4' ]] && break; sleep 0.1
 if [[ $(x_active) != 'Задача 4' ]]; then
     echo "note: the window manager left the focus on «$(x_active)»; the main window's title clicked"
     xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^Задача 4$' | head -n1)" 2>/dev/null || true
-    sleep 0.3
+    main_active() { [[ $(x_active) == 'Задача 4' ]]; }
+    wait_until 5 "«Задача 4» active after its title was clicked" main_active || true
 fi
 check "the focus in a after the restore" "$(focused)" 201
 xdotool type --delay 60 '5'
-sleep 0.5
+wait_for_output 3 "the 5 in a" 5 control 201 >/dev/null
 # Now and then under Wine 8 the first key after the restore is lost between
 # the X server and Wine, with the focus and the window active as above (an
 # issue of its own); a person types it again.
 if [[ -z $(control 201) ]]; then
     echo "note: the first key after the restore was lost; typed again"
     xdotool type --delay 60 '5'
-    sleep 0.5
+    wait_for_output 3 "the 5 typed again in a" 5 control 201 >/dev/null
 fi
 if [[ -z $(control 201) ]]; then
     # Seen only in a fresh prefix on a busy machine, with the focus in a and

@@ -22,6 +22,7 @@ probe() { wine "$probe_exe" "$@" | tr -d '\r'; }
 : "${WINEPREFIX:?run inside with-wine.sh --prefix}"
 
 . "$(dirname "$0")/../checks.sh"
+. "$(dirname "$0")/../harness/waits.sh"
 
 cleanup() {
     [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null || true
@@ -35,7 +36,12 @@ start() {
     wine "$program" &
     program_pid=$!
     probe wait 'Задача 4'
-    sleep 0.3
+    wait_until 10 "«Задача 4» managed by the window manager" managed
+}
+managed() {
+    local window
+    window=$(xdotool search --onlyvisible --name '^Задача 4$' | head -n1)
+    [[ -n $window ]] && xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'Normal'
 }
 
 read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
@@ -60,17 +66,17 @@ scaled)
     check "the main window's client area at $dots dpi" "$(probe client 'Задача 4')" "$(scale 732) $(scale 203)"
     window=$(xdotool search --onlyvisible --name '^Задача 4$' | head -n1)
     xdotool windowactivate --sync "$window" 2>/dev/null || true
-    sleep 0.3
     # At this scale too: the first focus, the default frame, the shared
     # access key, the task bar's window and the icons.
     frames() { local id; for id in 301 302 303 304; do probe default 'Задача 4' "$id"; done | paste -sd' '; }
-    check "the first focus in a at $dots dpi" "$(probe focus 'Задача 4')" 201
+    focused() { probe focus 'Задача 4'; }
+    check "the first focus in a at $dots dpi" "$(wait_for_output 10 "the focus in a" 201 focused)" 201
     xdotool key Tab
-    sleep 0.3
-    check "the default frame with the focus in b at $dots dpi" "$(frames)" "plain default plain plain"
+    check "the default frame with the focus in b at $dots dpi" \
+        "$(wait_for_output 10 "the default frame on Вычислить" "plain default plain plain" frames)" \
+        "plain default plain plain"
     xdotool key alt+Cyrillic_ve
-    sleep 0.3
-    check "Alt+В focuses Выход at $dots dpi" "$(probe focus 'Задача 4')" 301
+    check "Alt+В focuses Выход at $dots dpi" "$(wait_for_output 10 "the focus on Выход" 301 focused)" 301
     check "the default frame on Выход at $dots dpi" "$(frames)" "default plain plain plain"
     [[ $(xprop -id "$window" _NET_WM_STATE) == *SKIP_TASKBAR* ]] \
         && pass "«Задача 4» skipped by the task bar at $dots dpi" \
@@ -94,6 +100,7 @@ modal)
     probe wait 'Условие задачи'
     probe press 'Задача 4' 303 # Условие: no second dialog
     probe press 'Задача 4' 301 # Выход: the program stays
+    # What must not happen shows no state to wait for: it is given 500 ms.
     sleep 0.5
     running=yes
     kill -0 "$program_pid" 2>/dev/null || running=no

@@ -17,12 +17,17 @@ probe() { wine "$probe_exe" "$@"; }
 : "${WINEPREFIX:?run inside with-wine.sh --prefix}"
 
 . "$(dirname "$0")/../checks.sh"
+. "$(dirname "$0")/../harness/waits.sh"
 readonly main='Задача 4' solution='Решение и график'
 # The steps as shown, their no-break spaces (wrapping between whole terms) as blanks.
 steps() { probe text "$solution" 401 | sed 's/\xc2\xa0/ /g'; }
 steps_line() { steps | sed -n "$1p"; }
 state() { probe state "$solution" | tr -d '\r'; }
 x_active() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+focus_in() { probe focus "$1" | tr -d '\r'; }
+# Waits (10 s at most) for the focus on control ID of the window TITLE, and
+# prints where it is.
+focus_on() { wait_for_output 10 "the focus on $2 in «$1»" "$2" focus_in "$1" "$2"; }
 windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 wait_for_state() { # wait_for_state STATE: up to 5 s
     for _ in $(seq 50); do
@@ -56,7 +61,7 @@ type_file_name() { # type_file_name DIALOG NAME
 }
 activate_main() {
     xdotool windowactivate --sync "$main_window" 2>/dev/null || true
-    sleep 0.4
+    wait_for_output 10 "«$main» active" "$main" x_active >/dev/null
 }
 
 setxkbmap ru
@@ -68,24 +73,31 @@ activate_main
 
 check "nothing of the window before it first opens" "$(state)" "none"
 type_coefficients 1 -3 2
-sleep 0.5
+main_d() { probe texts "$main" | tr -d '\r' | awk -F'\t' '$1 == 204 { print $3 }'; }
+wait_for_output 10 "D after Enter" 1,0000 main_d >/dev/null
 # The main window's pixels, with the focus on Выход (no caret blinks there),
 # before the window first opens and after it has closed.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 xdotool key Tab
-sleep 0.5
-import -window "$main_window" "$work/before.png"
+focus_on "$main" 301 >/dev/null
+# The pictures once the window is painted: the same on two looks in a row
+# before, and after, the same as before (or the last look, for the check).
+shot() { import -window "$main_window" "$work/$1.png"; }
+same() { [[ $(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1) == 0 ]]; }
+shot before
+painted() { shot again && same before again || { cp "$work/again.png" "$work/before.png"; false; }; }
+wait_until 10 "the main window painted, the same on two looks" painted || true
 xdotool key F2
 probe wait "$solution"
 xdotool key Escape
 probe gone "$solution"
-sleep 0.7
-import -window "$main_window" "$work/after.png"
+as_before() { shot after && same before after; }
+wait_until 10 "the main window's pixels as they were before the window opened" as_before || true
 check "the main window's pixels unchanged by the window" \
     "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)" 0
 xdotool key shift+Tab
-sleep 0.3
+focus_on "$main" 203 >/dev/null
 
 # F2: beside the main window, active, the focus on the steps.
 xdotool key F2
@@ -108,6 +120,8 @@ check "what a screen reader names the steps" \
     "$(probe accessible "$solution" | tr -d '\r' | awk -F'\t' '$1 == 401 { print $3 }')" "Решение"
 
 # The caret moves in the read-only steps; Tab goes on to the buttons.
+# (A key the steps refuse, and a caret that moves, show no state to wait
+# for: they are given 300 ms.)
 xdotool key ctrl+End
 xdotool type 'x'
 sleep 0.3
@@ -117,15 +131,13 @@ xdotool key ctrl+Home Down Down Down
 sleep 0.3
 place=$(probe selection "$solution" 401 | tr -d '\r')
 xdotool key Tab
-sleep 0.2
+focus_on "$solution" 404 >/dev/null
 xdotool key shift+Tab
-sleep 0.3
-check "back in the steps by Tab" "$(probe focus "$solution" | tr -d '\r')" 401
+check "back in the steps by Tab" "$(focus_on "$solution" 401)" 401
 check "their caret and first line where they were" "$(probe selection "$solution" 401 | tr -d '\r')" "$place"
 check "nothing selected" "$(awk '{ print ($1 == $2 && $1 > 0) ? "none" : $1 "-" $2 }' <<<"$place")" none
 xdotool key Tab
-sleep 0.3
-check "Tab from the steps to the graph" "$(probe focus "$solution" | tr -d '\r')" 404
+check "Tab from the steps to the graph" "$(focus_on "$solution" 404)" 404
 check "what a screen reader names the graph" \
     "$(probe accessible "$solution" | tr -d '\r' | awk -F'\t' '$1 == 404 { print $3 }')" "График"
 # Its own IAccessible, read from this other process: the graph in words.
@@ -142,25 +154,25 @@ check "V's announcement raised as a live-region event" "$(tr -d '\r' <"$WINEPREF
 check "and what it says" "$(probe texts "$solution" | tr -d '\r' | awk -F'\t' '$1 == 406 { print $3 }')" \
     "вершина: x равно 1,5; y равно минус 0,25"
 xdotool key Tab
-sleep 0.3
-check "Tab on to «Прослушать»" "$(probe focus "$solution" | tr -d '\r')" 407
+check "Tab on to «Проверить себя»" "$(focus_on "$solution" 409)" 409
 xdotool key Tab
-sleep 0.3
-check "Tab on to «Сохранить график…»" "$(probe focus "$solution" | tr -d '\r')" 405
+check "Tab on to «Прослушать»" "$(focus_on "$solution" 407)" 407
 xdotool key Tab
-sleep 0.3
-check "Tab on to «Копировать решение»" "$(probe focus "$solution" | tr -d '\r')" 402
+check "Tab on to «Сохранить график…»" "$(focus_on "$solution" 405)" 405
+xdotool key Tab
+check "Tab on to «Копировать решение»" "$(focus_on "$solution" 402)" 402
 
 # «Копировать решение»: the steps as plain text.
 xdotool key space
-sleep 0.5
-check "the clipboard holds the steps" "$(probe clipboard "$solution")" "$(steps)"
+shown_steps=$(steps)
+check "the clipboard holds the steps" \
+    "$(wait_for_output 10 "the steps on the clipboard" "$shown_steps" probe clipboard "$solution")" "$shown_steps"
 
 # «Сохранить график…»: the common dialog, the type chosen by the name.
 saved=$WINEPREFIX/drive_c/graph-test.svg
 rm -f "$saved"
 xdotool key shift+Tab
-sleep 0.3
+focus_on "$solution" 405 >/dev/null
 xdotool key space
 probe wait 'Сохранить график'
 type_file_name 'Сохранить график' 'c:\graph-test.svg'
@@ -170,13 +182,12 @@ probe gone 'Сохранить график'
 for _ in $(seq 50); do [[ -s $saved ]] && break; sleep 0.1; done
 check "the graph saved as SVG" "$(grep -c '<path' "$saved" 2>/dev/null || true)" 1
 rm -f "$saved"
-sleep 0.3
-check "the focus back on «Сохранить график…» after the dialog" "$(probe focus "$solution" | tr -d '\r')" 405
+check "the focus back on «Сохранить график…» after the dialog" "$(focus_on "$solution" 405)" 405
 # Tab once the window manager has given the window the keyboard back.
 for _ in $(seq 50); do [[ $(x_active) == "$solution" ]] && break; sleep 0.1; done
 check "X activates it again after the dialog" "$(x_active)" "$solution"
 xdotool key Tab
-sleep 0.3
+focus_on "$solution" 402 >/dev/null
 
 # F2 again from the main window: the same window to the front, never a
 # second, the focus where it was.
@@ -188,31 +199,34 @@ check "one window only" "$(windows_titled "$solution")" 1
 check "the focus back on «Копировать решение» after the main window" "$(probe focus "$solution" | tr -d '\r')" 402
 
 # Moved, closed by Esc, opened where it stood.
-xdotool getactivewindow windowmove --sync $((x + 30)) $((y + 40)) 2>/dev/null || true
-sleep 0.5
+solution_place() { probe rect "$solution" | tr -d '\r' | awk '{ print $1, $2 }'; }
+moved_from() { [[ $(solution_place) != "$1" ]]; }
+before=$(solution_place)
+# By its own X window: the one X calls active may still be the main window.
+xdotool search --onlyvisible --name "^$solution\$" windowmove --sync $((x + 30)) $((y + 40)) 2>/dev/null || true
+wait_until 10 "the window moved from $before, as Win32 sees it" moved_from "$before" || true
 read -r moved_x moved_y _ < <(probe rect "$solution")
 xdotool key Escape
 probe gone "$solution"
 check "Esc hides it" "$(state)" "hidden normal inactive"
-sleep 0.3
-check "the main window active again" "$(x_active)" "$main"
+check "the main window active again" "$(wait_for_output 10 "«$main» active again" "$main" x_active)" "$main"
 
 # Each Compute that reads three coefficients is followed, a failed one too,
 # before its error box shows.
 xdotool key shift+Tab shift+Tab # from c to a, its text selected
-sleep 0.3
+focus_on "$main" 201 >/dev/null
 xdotool type --delay 60 -- 0
 xdotool key Return
 probe wait quadratic
 check "the error box for a = 0" "$(probe message quadratic | tr -d '\r')" "Invalid floating point operation."
 
-# While the error box is open, F2 does nothing.
+# While the error box is open, F2 does nothing (given 700 ms to do it).
 xdotool key F2
 sleep 0.7
 check "F2 under the error box opens nothing" "$(state)" "hidden normal inactive"
 xdotool key Return
 probe gone quadratic
-sleep 0.3
+wait_for_output 10 "«$main» active after the error box" "$main" x_active >/dev/null
 
 # The system menu's item, chosen as a click on it does. (Under X the window
 # manager draws the title bar, and its own menu in place of Windows' system
@@ -230,8 +244,7 @@ check "why the error box came" "$(steps | grep -c 'Поэтому появило
 # the window was closed.
 check "the focus where it was when closed" "$(probe focus "$solution" | tr -d '\r')" 402
 xdotool key Tab
-sleep 0.3
-check "Tab to «Закрыть»" "$(probe focus "$solution" | tr -d '\r')" 403
+check "Tab to «Закрыть»" "$(focus_on "$solution" 403)" 403
 xdotool key space
 probe gone "$solution"
 check "«Закрыть» hides it" "$(state)" "hidden normal inactive"

@@ -21,6 +21,7 @@ probe() { wine "$probe_exe" "$@" | tr -d '\r'; }
 : "${WINEPREFIX:?run inside with-wine.sh --prefix}"
 
 . "$(dirname "$0")/../checks.sh"
+. "$(dirname "$0")/../harness/waits.sh"
 readonly main='Задача 4' solution='Решение и график'
 readonly buttons='403 402 405 407'
 
@@ -38,17 +39,19 @@ wine "$program" &
 program_pid=$!
 probe wait "$main"
 main_window=$(xdotool search --sync --onlyvisible --name "^$main\$" | head -n1)
+x_active() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
 xdotool windowactivate --sync "$main_window" 2>/dev/null || true
-sleep 0.4
+wait_for_output 10 "«$main» active" "$main" x_active >/dev/null
 type_coefficients 1 -3 2
-sleep 0.3
+main_d() { probe texts "$main" | awk -F'\t' '$1 == 204 { print $3 }'; }
+wait_for_output 10 "D after Enter" 1,0000 main_d >/dev/null
 xdotool key F2
 probe wait "$solution"
-sleep 0.5
+wait_for_output 10 "«$solution» active" "$solution" x_active >/dev/null
 window=$(xdotool search --sync --onlyvisible --name "^$solution\$" | head -n1)
 # The focus on «Закрыть»: no caret blinks there.
 xdotool key shift+Tab
-sleep 0.3
+wait_for_output 10 "the focus on «Закрыть»" 403 probe focus "$solution" >/dev/null
 
 scale() { echo $((($1 * dots + 48) / 96)); }
 # Client sizes, the first below the smallest (540 × 200 at 100 %).
@@ -63,13 +66,24 @@ done
 
 # Where control ID stands in the client area: "x y width height".
 place() { probe controls "$solution" | awk -F'\t' -v id="$1" '$1 == id { print $2 }'; }
+resized_from() { [[ $(probe client "$solution") != "$1" ]]; }
+# Shown: once the program has the new size and its picture is the same on
+# two looks in a row.
+painted() {
+    import -window "$window" "$work/again.png"
+    [[ $(compare -metric AE "$work/shown.png" "$work/again.png" null: 2>&1) == 0 ]] ||
+        { mv "$work/again.png" "$work/shown.png"; false; }
+}
 for size in "${sizes[@]}"; do
     read -r width height <<<"$size"
+    before=$(probe client "$solution")
     xdotool windowsize --sync "$window" "$width" "$height" 2>/dev/null || true
-    sleep 0.7
+    wait_until 10 "the window resized from $before as Win32 sees it" resized_from "$before" || true
     read -r client_width client_height < <(probe client "$solution")
     import -window "$window" "$work/shown.png"
+    wait_until 10 "the window painted at $client_width × $client_height, the same on two looks" painted || true
     probe redraw "$solution"
+    # Painting again shows no state to wait for: it is given 700 ms.
     sleep 0.7
     import -window "$window" "$work/painted.png"
     at="at $client_width × $client_height ($dots dpi)"

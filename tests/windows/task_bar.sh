@@ -16,6 +16,7 @@ program=$1
 probe_exe=$2
 : "${WINEPREFIX:?run inside with-wine.sh --prefix}"
 . "$(dirname "$0")/../checks.sh"
+. "$(dirname "$0")/../harness/waits.sh"
 
 # Cyrillic reaches Wine from xdotool only when the keymap is Russian before
 # the program starts.
@@ -29,15 +30,19 @@ wine explorer /desktop=$desktop "$program" >/dev/null 2>&1 &
 program_pid=$!
 screen=$(xdotool search --sync --onlyvisible --name '^shell - Wine desktop$' | head -n1)
 probe wait 'Задача 4'
-sleep 1
 click_task_button() {
     local x y
     read -r x y < <(probe task-button 'quadratic#TApplication')
     xdotool mousemove --window "$screen" "$x" "$y" click 1
-    sleep 1
 }
+# The states, each awaited (10 s at most) and then printed for its check.
+state_of() { probe state "$1"; }
+program_state() { probe state 'quadratic#TApplication' | cut -d' ' -f1-2; }
+shown_of() { probe state "$1" | cut -d' ' -f1; }
+main_state() { wait_for_output 10 "«Задача 4» $1" "$1" state_of 'Задача 4'; }
+minimized() { wait_for_output 10 "the program minimized" "shown minimized" program_state; }
 
-check "the program's window active" "$(probe state 'Задача 4')" "shown normal active"
+check "the program's window active" "$(main_state "shown normal active")" "shown normal active"
 check "the main window has no task-bar button" "$(probe task-button 'Задача 4')" "none"
 [[ $(probe task-button 'quadratic#TApplication') =~ ^[0-9]+\ [0-9]+$ ]] && pass "the task bar's button reads «quadratic»" \
     || check "the button of «quadratic»" "$(probe task-button 'quadratic#TApplication')" "X Y"
@@ -47,37 +52,40 @@ check "the task-bar window shows no pixel of its own" "$(probe client 'quadratic
 # comes back active, and typing goes on in the field that had the focus.
 xdotool type --delay 60 5
 click_task_button
-check "clicked, the program minimized" "$(probe state 'quadratic#TApplication' | cut -d' ' -f1-2)" "shown minimized"
-check "with its main window hidden" "$(probe state 'Задача 4' | cut -d' ' -f1)" "hidden"
+check "clicked, the program minimized" "$(minimized)" "shown minimized"
+check "with its main window hidden" "$(wait_for_output 10 "«Задача 4» hidden" hidden shown_of 'Задача 4')" "hidden"
 click_task_button
-check "clicked again, the main window back and active" "$(probe state 'Задача 4')" "shown normal active"
+check "clicked again, the main window back and active" "$(main_state "shown normal active")" "shown normal active"
 xdotool type --delay 60 7
-sleep 0.3
-check "typing goes on in a" "$(probe texts 'Задача 4' | awk -F'\t' '$1 == 201 { print $3 }')" "57"
+field_a() { probe texts 'Задача 4' | awk -F'\t' '$1 == 201 { print $3 }'; }
+check "typing goes on in a" "$(wait_for_output 10 "57 in a" 57 field_a)" "57"
 
 # The title bar's minimize button minimizes the program as a whole; the
 # task bar brings it back.
 probe minimize 'Задача 4'
-sleep 1
-check "minimized from the title bar" "$(probe state 'quadratic#TApplication' | cut -d' ' -f1-2)" "shown minimized"
+check "minimized from the title bar" "$(minimized)" "shown minimized"
 click_task_button
-check "restored from the task bar" "$(probe state 'Задача 4')" "shown normal active"
+check "restored from the task bar" "$(main_state "shown normal active")" "shown normal active"
 
 # With the statement dialog open, the program minimizes and comes back with
 # the dialog above, still the active window.
 xdotool key alt+Cyrillic_u
 probe wait 'Условие задачи'
-sleep 0.5
+wait_for_output 10 "«Условие задачи» active" "shown normal active" state_of 'Условие задачи' >/dev/null
 click_task_button
-check "minimized with the dialog open" "$(probe state 'Условие задачи' | cut -d' ' -f1)" "hidden"
+check "minimized with the dialog open" \
+    "$(wait_for_output 10 "«Условие задачи» hidden" hidden shown_of 'Условие задачи')" "hidden"
+minimized >/dev/null
 click_task_button
-check "the dialog back and active" "$(probe state 'Условие задачи')" "shown normal active"
+check "the dialog back and active" \
+    "$(wait_for_output 10 "«Условие задачи» back active" "shown normal active" state_of 'Условие задачи')" \
+    "shown normal active"
 xdotool key Return
-sleep 0.5
-check "the dialog closed with Enter" "$(probe state 'Условие задачи' | cut -d' ' -f1)" "hidden"
+check "the dialog closed with Enter" \
+    "$(wait_for_output 10 "«Условие задачи» closed" hidden shown_of 'Условие задачи')" "hidden"
 
 probe close 'Задача 4'
-sleep 1
-check "closed, no window left" "$(probe state 'quadratic#TApplication')" "none"
+check "closed, no window left" \
+    "$(wait_for_output 10 "no window left" none state_of 'quadratic#TApplication')" "none"
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 end_of_checks
