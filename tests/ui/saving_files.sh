@@ -72,7 +72,7 @@ check "and the file it names is made" "$(stat -c %s "$workdir/made.svg")" "$expe
 # A folder.
 check "--svg onto a folder: a failure" "$(failed svg_of "$workdir")" failed
 check "its message" "$(q --solve 1 -3 2 --svg "$workdir" 2>&1 >/dev/null)" \
-    "Не удалось сохранить график в файл «$workdir»: Это каталог."
+    "quadratic: Не удалось сохранить график в файл «$workdir»: Это каталог."
 
 # A full disk and a read-only one, on file systems of the test's own.
 if [[ $(id -u) -eq 0 ]] && mkdir "$workdir/small" && mount -t tmpfs -o size=12k tmpfs "$workdir/small" 2>/dev/null; then
@@ -81,7 +81,7 @@ if [[ $(id -u) -eq 0 ]] && mkdir "$workdir/small" && mount -t tmpfs -o size=12k 
     head -c 8000 /dev/zero >"$workdir/small/filler"
     check "a full disk: a failure" "$(failed svg_of "$workdir/small/old.svg")" failed
     check "its message names the file and the reason" "$(q --solve 1 -3 2 --svg "$workdir/small/old.svg" 2>&1 >/dev/null)" \
-        "Не удалось сохранить график в файл «$workdir/small/old.svg»: На устройстве не осталось свободного места."
+        "quadratic: Не удалось сохранить график в файл «$workdir/small/old.svg»: На устройстве не осталось свободного места."
     check "the old file is as it was" "$(cat "$workdir/small/old.svg")" "an old picture"
     check "and nothing else is left there" "$(ls -A "$workdir/small" | tr '\n' ' ')" "filler old.svg "
     check "--png onto a full disk: a failure" "$(failed q --solve 1 -3 2 --png "$workdir/small/new.png")" failed
@@ -89,7 +89,7 @@ if [[ $(id -u) -eq 0 ]] && mkdir "$workdir/small" && mount -t tmpfs -o size=12k 
     mount -o remount,ro "$workdir/small"
     check "a read-only disk: a failure" "$(failed svg_of "$workdir/small/old.svg")" failed
     check "its message" "$(q --solve 1 -3 2 --svg "$workdir/small/old.svg" 2>&1 >/dev/null)" \
-        "Не удалось сохранить график в файл «$workdir/small/old.svg»: Файловая система доступна только для чтения."
+        "quadratic: Не удалось сохранить график в файл «$workdir/small/old.svg»: Файловая система доступна только для чтения."
 else
     echo "skipped: a full and a read-only disk (need root to mount a small tmpfs)"
 fi
