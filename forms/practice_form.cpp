@@ -16,11 +16,11 @@ constexpr int kRowHeight = 23;
 constexpr int kButtonHeight = 25;
 constexpr int kGap = 4;
 constexpr int kLabelWidth = 100; // «Число корней:», the widest
-constexpr int kLevelLabelWidth = 60;
-constexpr int kNewButtonWidth = 132;
+constexpr int kLevelLabelWidth = 70;
+constexpr int kNewButtonWidth = 140;
 constexpr int kMarkWidth = 24;
 constexpr int kCheckButtonWidth = 100;
-constexpr int kMainWindowButtonWidth = 160;
+constexpr int kMainWindowButtonWidth = 180;
 
 } // namespace
 

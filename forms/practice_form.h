@@ -81,8 +81,8 @@ constexpr StepsSide SplitSteps(const Rect &steps)
 // checks' lines taking what is left below the buttons, and never less than
 // four lines. D₁'s row only when it is asked. height is what the whole form
 // takes, the area's height or more: an area less high scrolls it.
-//   LaidOutForm(338, 400, false) -> headKind {0, 0, 338, 16}, level {64, 44, 138, 23},
-//       newButton {206, 44, 132, 23}, d.field {104, 71, 206, 23}, count.field {104, 98, 206, 23},
+//   LaidOutForm(338, 400, false) -> headKind {0, 0, 338, 16}, level {74, 44, 120, 23},
+//       newButton {198, 44, 140, 23}, d.field {104, 71, 206, 23}, count.field {104, 98, 206, 23},
 //       checkButton {0, 179, 100, 25}, checks {0, 208, 338, 192}, height 400
 struct AnswerRow
 {

@@ -201,6 +201,7 @@ TEST(PracticeFormLayout, ALowAreaScrollsTheChecksKeepTheirLines)
     EXPECT_GT(low.height, 120);
     EXPECT_EQ(low.height, low.checks.y + low.checks.height);
     const FormLayout designed = LaidOutForm(338, 400, false);
-    EXPECT_EQ(designed.level.width, 138);
+    EXPECT_EQ(designed.level.width, 120);
+    EXPECT_EQ(designed.newButton.x, 198);
     EXPECT_EQ(designed.checks.y, 208);
 }

@@ -75,6 +75,15 @@ const wchar_t *stepsClass()
     return rich ? MSFTEDIT_CLASS : L"EDIT";
 }
 
+// Steps as lesson::PlainText writes them, lines ending in CR LF.
+std::wstring clipboardText(const std::vector<lesson::Line> &lines)
+{
+    std::string plain;
+    for (const char c : lesson::PlainText(lines))
+        plain += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return win32::Wide(plain);
+}
+
 HFONT stepsFont()
 {
     const auto &families = window::kStepsFontFamilies;
@@ -205,10 +214,7 @@ void TSolutionWindow::ShowSolution(lesson::LastSolution &solution)
     for (const lesson::Line &line : solution.Lines())
         text += lesson::WrappedBetweenTerms(line.text) + "\r\n";
     m_text = win32::Wide(text);
-    std::string plain;
-    for (const char c : lesson::PlainText(solution.Lines()))
-        plain += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    m_plain = win32::Wide(plain);
+    m_plain = clipboardText(solution.Lines());
     // Where the titles stand in the control's text, whose lines end in one
     // character (a rich edit's paragraphs end in CR alone).
     m_titles.clear();
@@ -288,6 +294,7 @@ void TSolutionWindow::showGraphIfAllowed()
     ShowWindow(m_graph.Handle(), hidden ? SW_HIDE : SW_SHOWNA);
     EnableWindow(ListenButton, !hidden);
     EnableWindow(SaveButton, !hidden);
+    EnableWindow(CopyButton, !hidden); // the copied steps would give the answers away
     showSoundMessage(m_graph.SoundMessage());
 }
 
@@ -327,14 +334,18 @@ void TSolutionWindow::showSteps()
     SendMessageW(Steps, EM_SETSEL, 0, 0);
 }
 
+// While practising, the steps of the equation being practised: the form's
+// own where it drew one, not the main window's.
 void TSolutionWindow::CopySolution()
 {
     if (!OpenClipboard(m_window))
         return;
     EmptyClipboard();
-    const std::size_t bytes = (m_plain.size() + 1) * sizeof(wchar_t);
+    const bool own = m_practising && !m_practice.Session().IsFromMainWindow();
+    const std::wstring plain = own ? clipboardText(m_practice.Session().OwnSolution().Lines()) : m_plain;
+    const std::size_t bytes = (plain.size() + 1) * sizeof(wchar_t);
     if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        std::memcpy(GlobalLock(memory), m_plain.c_str(), bytes);
+        std::memcpy(GlobalLock(memory), plain.c_str(), bytes);
         GlobalUnlock(memory);
         if (!SetClipboardData(CF_UNICODETEXT, memory))
             GlobalFree(memory);

@@ -89,7 +89,8 @@ check "what invites the answers" "$(checks_line 1)" \
     "Решите уравнение, впишите ответы и нажмите «Проверить» (Enter). Корни можно вписать в любом порядке; для двойного корня — одно поле x₁."
 check "the graph hidden until the answers are checked" "$(shown "$graph") $(shown "$graph_hidden")" "hidden shown"
 check "what stands in its place" "$(text_of "$graph_hidden")" "График появится после проверки ответов"
-check "nothing to listen to or save meanwhile" "$(enabled "$listen") $(enabled "$save")" "disabled disabled"
+check "nothing to listen to, save or copy meanwhile" "$(enabled "$listen") $(enabled "$save") $(enabled "$copy")" \
+    "disabled disabled disabled"
 check "«Решить в главном окне» only for an equation the main window has not" \
     "$(enabled "$main_window_button")" disabled
 
@@ -112,11 +113,11 @@ for _ in $(seq 13); do
     order+=" $(focus)"
 done
 check "the tab order" "$order" \
-    "$d $d1 $count $x1 $x2 $check_button $checks $toggle $copy $close $level $new_equation $d $d1"
+    "$d $d1 $count $x1 $x2 $check_button $checks $toggle $close $level $new_equation $d $d1 $count"
 
 # The answers as a student types them: a D with (−14)² taken as −196, the
 # roots as decimals with the comma; D₁ left empty. Enter checks.
-xdotool key shift+Tab
+xdotool key shift+Tab shift+Tab
 sleep 0.25
 xdotool type --delay 60 -- '-292'
 xdotool key Tab Tab
@@ -137,7 +138,8 @@ check "and they are read in words" "$(text_of "$announcer")" \
     "Неверно: D равно 100, у вас минус 292. Вы забыли, что минус 14 в квадрате равно 196, а не минус 196. Верно: число корней: 2 Верно: x первое равно 0,25 Верно: x второе равно 1,5"
 check "the focus stays where Enter was pressed" "$(focus)" "$x2"
 check "the graph shown once they are checked" "$(shown "$graph") $(shown "$graph_hidden")" "shown hidden"
-check "and it may be listened to and saved" "$(enabled "$listen") $(enabled "$save")" "enabled enabled"
+check "and it may be listened to, saved and copied" "$(enabled "$listen") $(enabled "$save") $(enabled "$copy")" \
+    "enabled enabled enabled"
 
 # A new equation computed in the main window: the form takes it, its
 # answers cleared, the graph hidden again.
@@ -198,6 +200,14 @@ check "a new equation" "$(text_of "$head_kind")" "Новое уравнение:
 check "the focus on D" "$(focus)" "$d"
 check "which the main window may take" "$(enabled "$main_window_button")" enabled
 xdotool type --delay 60 -- '7'
+check "its steps not to be copied before the answers are checked" "$(enabled "$copy")" disabled
+xdotool key alt+Cyrillic_ve
+sleep 0.5
+check "checked, the D marked" "$(text_of "$d_mark")" "✗"
+xdotool key alt+Cyrillic_ka
+sleep 0.5
+check "«Копировать решение» copies the new equation's steps" \
+    "$(probe clipboard "$solution" | sed 's/\xc2\xa0/ /g' | sed -n 2p)" "$(text_of "$head_equation")"
 xdotool key alt+Cyrillic_ghe
 sleep 0.7
 check "the main window active" "$(probe state "$main" | tr -d '\r')" "shown normal active"
