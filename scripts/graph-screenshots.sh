@@ -38,6 +38,7 @@ echo "wrote docs/graph-saved.png, docs/graph-saved.svg"
 
 shoot='
 set -euo pipefail
+. scripts/type-example.sh
 examples=$1
 shift
 setxkbmap ru
@@ -52,17 +53,8 @@ shot_of() { # the window with that title, as docs/NAME.png
     echo "wrote docs/$2.png"
 }
 while read -r name a b c; do
-    xdotool windowactivate --sync "$main" 2>/dev/null || true
-    sleep 0.7
-    # After a computation the focus is back in c.
-    $first || xdotool key shift+Tab shift+Tab
+    type_example "$main" "$first" "$a" "$b" "$c"
     first=false
-    for field in "$a" "$b" "$c"; do
-        xdotool key Home shift+End BackSpace
-        xdotool type --delay 40 -- "$field"
-        xdotool key Tab
-    done
-    xdotool key shift+Tab Return F2
     shot_of "^Решение и график$" "graph-first-$name"
     if [[ $name == two-roots ]]; then
         xdotool key alt+Cyrillic_es

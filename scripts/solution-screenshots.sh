@@ -28,6 +28,7 @@ trap 'rm -rf "$workdir"' EXIT
 # docs/NAME.png.
 shoot='
 set -euo pipefail
+. scripts/type-example.sh
 examples=$1
 shift
 setxkbmap ru
@@ -35,17 +36,8 @@ setxkbmap ru
 main=$(timeout 60 xdotool search --sync --onlyvisible --name "^Задача 4$" | head -n1)
 first=true
 while read -r name a b c; do
-    xdotool windowactivate --sync "$main" 2>/dev/null || true
-    sleep 0.7
-    # After a computation the focus is back in c.
-    $first || xdotool key shift+Tab shift+Tab
+    type_example "$main" "$first" "$a" "$b" "$c"
     first=false
-    for field in "$a" "$b" "$c"; do
-        xdotool key Home shift+End BackSpace
-        xdotool type --delay 40 -- "$field"
-        xdotool key Tab
-    done
-    xdotool key shift+Tab Return F2
     solution=$(timeout 30 xdotool search --sync --onlyvisible --name "^Решение и график$" | head -n1)
     sleep 1.5
     import -frame -window "$solution" "docs/$name.png"

@@ -7,6 +7,7 @@
 // rule, the steps following Compute, the clipboard, and what a screen
 // reader reads.
 #include "expect_message_box.h"
+#include "main_window_fixture.h"
 #include "show_active.h"
 #include "sound_frames.h"
 
@@ -49,24 +50,6 @@ namespace {
 
 const QString kCaption = QString::fromUtf8(forms::solution_window::kCaption);
 namespace window = forms::solution_window;
-
-void typeInto(TEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    for (QChar ch : text)
-        QTest::keyClick(field, Qt::Key(ch.toUpper().unicode()), Qt::NoModifier);
-    if (text.isEmpty())
-        QTest::keyClick(field, Qt::Key_Delete);
-}
-
-void compute(TForm1 *form, const QString &a, const QString &b, const QString &c)
-{
-    typeInto(form->Edit1, a);
-    typeInto(form->Edit2, b);
-    typeInto(form->Edit3, c);
-    QTest::keyClick(form->Edit3, Qt::Key_Return);
-}
 
 // A line as shown, its no-break spaces read as the blanks they stand for
 // and its word joiners as nothing.
