@@ -8,12 +8,13 @@
 # by the keyboard alone as a student uses it: the form for the main
 # window's equation, the answers typed, checked with Enter, each marked and
 # the slip named; read back through the probe:
-#   practice_form.sh quadratic.exe probe.exe
+#   practice_form.sh quadratic.exe probe.exe [DOTS-PER-INCH]   (default 96)
 # (inside an X server with a window manager, and with-wine.sh --prefix run
 # in a Russian locale)
 set -euo pipefail
 program=$1
 probe_exe=$2
+dots=${3:-96}
 probe() { wine "$probe_exe" "$@"; }
 : "${WINEPREFIX:?run inside with-wine.sh --prefix}"
 
@@ -56,7 +57,12 @@ activate() { # activate WINDOW-ID
     sleep 0.4
 }
 
+cleanup() {
+    wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+}
+trap cleanup EXIT
 setxkbmap ru
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dots" /f >/dev/null 2>&1
 wine "$program" &
 program_pid=$!
 probe wait "$main"
@@ -182,14 +188,34 @@ check "the rounding said" "$(checks_line 3)" "✓ x₁: 2,62 засчитано 
 check "what was expected said" "$(checks_line 4)" \
     "? x₂: не понятно, что значит «abc»; ожидается число: целое (3), десятичная дробь (1,5), дробь (7/2) или с корнем ((3 + √5)/2, 1 − 2i)."
 
+# Made low, the form scrolls, and what Tab reaches comes into sight.
+placed() { # placed ID: whether the control stands whole in the form's area
+    local form_height top height
+    form_height=$(probe controls "$solution" | tr -d '\r' | awk -F'\t' '$1 == 420 { split($2, r, " "); print r[4] }')
+    read -r _ top _ height < <(probe controls "$solution" | tr -d '\r' | awk -F'\t' -v id="$1" '$1 == id { print $2 }')
+    ((top >= 0 && top + height <= form_height)) && echo whole || echo "cut: $top + $height of $form_height"
+}
+eval "$(xdotool getwindowgeometry --shell "$solution_window")"
+xdotool windowsize --sync "$solution_window" $((560 * dots / 96)) $((300 * dots / 96)) 2>/dev/null || true
+sleep 0.7
+xdotool key Tab
+sleep 0.3
+check "in a low window Tab on to «Проверить»" "$(focus)" "$check_button"
+check "scrolled into sight" "$(placed "$check_button")" whole
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
+sleep 0.3
+check "and back up to D" "$(focus) $(placed "$d")" "$d whole"
+xdotool windowsize --sync "$solution_window" "$WIDTH" "$HEIGHT" 2>/dev/null || true
+sleep 0.5
+
 # Esc closes the window; F2 opens it again as it was, the form in it.
 xdotool key Escape
 probe gone "$solution"
 activate "$main_window"
 xdotool key F2
 probe wait "$solution"
-wait_for_focus "$x2"
-check "opened again on the form, the focus where it was" "$(focus) $(text_of "$toggle")" "$x2 Показать &решение"
+wait_for_focus "$d"
+check "opened again on the form, the focus where it was" "$(focus) $(text_of "$toggle")" "$d Показать &решение"
 
 # «Новое уравнение» (Alt+Н): one of its own, which «Решить в главном окне»
 # (Alt+Г) types into the main window; computed there, it is the main
