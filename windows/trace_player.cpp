@@ -17,13 +17,16 @@ namespace {
 // Silence after every sound: what a device holds back at its end is this,
 // not the sound's last milliseconds.
 constexpr int kTailMilliseconds = 150;
-// The device is given blocks of this length, while what it has not played
-// yet is less than kAheadMilliseconds: a stop is heard at most that late,
-// and a busy message loop has that long before the sound would break.
-// Wine's PulseAudio driver, run dry, drops the next tenths of a second to
-// catch up: 80 ms ahead lost the start of the trace on a loaded machine.
+// The device is given blocks of this length, kBlocksAhead of them beyond
+// what its driver has taken: a stop is heard that much later than what the
+// driver holds, and a busy message loop has that long before the sound
+// would break. Counted by the blocks the driver has not returned, not by
+// its position: a loaded sound server's position lags what it was given,
+// and Wine's PulseAudio driver, run dry, drops the next tenths of a second
+// to catch up (it lost the start of the trace).
 constexpr int kBlockMilliseconds = 20;
-constexpr int kAheadMilliseconds = 200;
+constexpr std::size_t kBlocksAhead = 4;
+constexpr int kFirstMilliseconds = 80; // the first block, before any came back
 constexpr UINT kPollMilliseconds = 10;
 // A device whose position never reaches the end is given up this long
 // after the sound should have ended.
@@ -74,7 +77,7 @@ bool TTracePlayer::Play(HWND notify, const std::vector<std::int16_t> &samples, s
     m_openedAt = GetTickCount();
     m_fading = false;
     queue(samples);
-    if (!write(std::min(samplesOf(kAheadMilliseconds), m_queue.size()))) {
+    if (!write(std::min(samplesOf(kFirstMilliseconds), m_queue.size()))) {
         close();
         reason = window::kSoundDeviceFailed;
         return false;
@@ -103,7 +106,7 @@ void TTracePlayer::Finish()
 {
     Stop();
     const DWORD start = GetTickCount();
-    while (m_out && GetTickCount() - start < 2 * kAheadMilliseconds + kTailMilliseconds) {
+    while (m_out && GetTickCount() - start < 1000) {
         Sleep(kPollMilliseconds);
         feed();
     }
@@ -155,11 +158,10 @@ void TTracePlayer::feed()
         waveOutUnprepareHeader(m_out, &block->header, sizeof block->header);
         block = m_blocks.erase(block);
     }
-    const DWORD played = playedBytes();
-    const DWORD ahead = static_cast<DWORD>(samplesOf(kAheadMilliseconds) * sizeof(std::int16_t));
     bool broke = false;
-    while (!broke && m_next < m_queue.size() && m_writtenBytes - std::min(played, m_writtenBytes) < ahead)
+    while (!broke && m_next < m_queue.size() && m_blocks.size() < kBlocksAhead)
         broke = !write(std::min(samplesOf(kBlockMilliseconds), m_queue.size() - m_next));
+    const DWORD played = playedBytes();
     const DWORD writtenMilliseconds = m_writtenBytes / (kBytesPerSecond / 1000);
     const bool heard = m_next == m_queue.size() && played >= m_writtenBytes;
     if (broke || heard || GetTickCount() - m_openedAt > writtenMilliseconds + kSlackMilliseconds)
