@@ -16,9 +16,9 @@
 // rate) through waveOut. One sound at a time: a new one, or a stop, fades
 // the last out (lesson::sound::FadedFrom), so that nothing cracks.
 //
-// The samples are given to the device in short blocks, never more than a
-// little ahead of what it has played, as the Linux player feeds its sink:
-// what the device has not been given yet is what a stop can still fade.
+// The samples are given to the device in short blocks, a few beyond what
+// its driver has taken, as the Linux player feeds its sink: what the device
+// has not been given yet is what a stop can still fade.
 // Wine's driver returns a block (MM_WOM_DONE, to the window `notify`, which
 // hands it to Done) as soon as it has taken the data, before it is heard,
 // so the device's position decides, looked at on a timer of `notify`'s
