@@ -20,10 +20,13 @@ recording=$(mktemp --suffix=.raw)
 trap 'rm -f "$recording"' EXIT
 parec -d "$TRACE_MONITOR" --raw --format=s16le --rate=44100 --channels=2 --latency-msec=20 "$recording" &
 recorder=$!
-sleep 0.5
+. "$(dirname "$0")/../harness/waits.sh"
+recording_started() { [[ -s $recording ]]; }
+wait_until 10 "the first of the recording (parec from $TRACE_MONITOR)" recording_started || true
 status=0
 TRACE_PLAY=1 wine "$tests" --gtest_filter='Form1Test.TracePlayedForTheRecording:Form1Test.TracePointTonesPlayedForTheRecording:Form1Test.TraceStoppedByHEscAndTheButton:Form1Test.ToneHeardThoughItsBufferCameBackAtOnce:Form1Test.TraceStopsPlayedForTheRecording' \
     || status=$?
+# The last samples on their way to the recorder show no state to wait for.
 sleep 0.5
 kill "$recorder"
 wait "$recorder" 2>/dev/null || true
