@@ -113,9 +113,7 @@ void TPracticeForm::createControls()
     // Screen readers name a field by the static text before it, shown or
     // not: the name Linux gives it, in words.
     const auto name = [&](const std::string &text) {
-        HWND hidden = child(L"STATIC", text, SS_LEFT | SS_NOPREFIX, -1);
-        ShowWindow(hidden, SW_HIDE);
-        m_names.push_back(hidden);
+        ShowWindow(child(L"STATIC", text, SS_LEFT | SS_NOPREFIX, -1), SW_HIDE);
     };
     const auto field = [&](const char *labelText, int id) {
         name(form::FieldName(labelText));
@@ -495,7 +493,6 @@ LRESULT TPracticeForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         X1Label = X1Field = X2Label = X2Field = nullptr;
         DMark = D1Mark = CountMark = X1Mark = X2Mark = nullptr;
         CheckButton = MainWindowButton = Checks = Announcer = nullptr;
-        m_names.clear();
         return result;
     }
     default:

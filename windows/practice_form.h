@@ -113,9 +113,6 @@ private:
     HWND DLabel = nullptr, DField = nullptr, D1Label = nullptr, D1Field = nullptr, CountLabel = nullptr, Count = nullptr;
     HWND X1Label = nullptr, X1Field = nullptr, X2Label = nullptr, X2Field = nullptr;
     HWND DMark = nullptr, D1Mark = nullptr, CountMark = nullptr, X1Mark = nullptr, X2Mark = nullptr;
-    // The names screen readers give the fields and lists, hidden before
-    // each in the z-order: «x 1», not the label's «x₁ =».
-    std::vector<HWND> m_names;
     HWND CheckButton = nullptr, MainWindowButton = nullptr, Checks = nullptr, Announcer = nullptr;
     std::vector<lesson::practice::RootCount> m_countChoices; // the list's items after «не указано»
     int m_scroll = 0; // designed pixels scrolled off the top
