@@ -21,6 +21,7 @@ probe() { wine "$probe_exe" "$@" | tr -d '\r'; }
 : "${WINEPREFIX:?run inside with-wine.sh --prefix}"
 
 . "$(dirname "$0")/../checks.sh"
+. "$(dirname "$0")/../harness/waits.sh"
 setxkbmap ru
 
 cleanup() { [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null || true; }
@@ -58,7 +59,8 @@ program_pid=$!
 probe wait 'Задача 4' >/dev/null
 window=$(xdotool search --sync --onlyvisible --name '^Задача 4$' | head -n1)
 xdotool windowactivate --sync "$window" 2>/dev/null || true
-sleep 0.3
+focus() { probe focus 'Задача 4'; }
+wait_for_output 10 "the focus in a" 201 focus >/dev/null
 
 # Each field by its label, D by its own, the buttons by their captions
 # without the "&", with their access keys.
@@ -82,7 +84,8 @@ probe live-events 'Задача 4' 6 >"$WINEPREFIX/live-events" &
 listener=$!
 sleep 1
 type_coefficients 1 -3 2
-sleep 0.5
+d() { probe texts 'Задача 4' | awk -F'\t' '$1 == 204 { print $3 }'; }
+wait_for_output 10 "D after the first Enter" 1,0000 d >/dev/null
 xdotool key Return
 sleep 0.5
 wait "$listener"
