@@ -535,6 +535,14 @@ std::string markLabel(const Mark &mark, std::string_view separator)
 
 // Whether the segment from p to q passes through the box (Liang and
 // Barsky's clipping).
+// How far a point lies from a box: 0 inside it.
+double distanceTo(const Point &p, const Box &box)
+{
+    const double dx = std::max({ box.left - p.x, 0.0, p.x - box.right });
+    const double dy = std::max({ box.top - p.y, 0.0, p.y - box.bottom });
+    return std::hypot(dx, dy);
+}
+
 bool crosses(const Point &p, const Point &q, const Box &box)
 {
     double t0 = 0, t1 = 1;
@@ -975,14 +983,26 @@ Scene Draw(const Plan &plan, const Axis &x, const Axis &y, double width, double 
         candidates.insert(candidates.end(), then.begin(), then.end());
         candidates.push_back(made(side + 3 * u, at.y + 4 * u, Anchor::kStart));
         candidates.push_back(made(-side - 3 * u, at.y + 4 * u, Anchor::kEnd));
-        // Farther, as near as there is room.
+        // Farther, as near as there is room, but never twice as near
+        // another dot as its own: a root's value beside the other root
+        // names the wrong point.
+        const auto nearestIsOwn = [&](const Text &t) {
+            const double own = distanceTo(at, t.background);
+            return std::none_of(marks.begin(), marks.end(), [&](const Mark &other) {
+                return &other != &mark && 2 * distanceTo(map.At(other.at), t.background) < own;
+            });
+        };
+        const auto addFarther = [&](Text t) {
+            if (nearestIsOwn(t))
+                candidates.push_back(std::move(t));
+        };
         for (int far = 1; far <= 4; ++far) {
             const double lift = lineHeight * far;
             for (double dx = side; dx <= side + 96 * u; dx += 8 * u) {
-                candidates.push_back(made(dx, up - lift, Anchor::kStart));
-                candidates.push_back(made(-dx, up - lift, Anchor::kEnd));
-                candidates.push_back(made(dx, down + lift, Anchor::kStart));
-                candidates.push_back(made(-dx, down + lift, Anchor::kEnd));
+                addFarther(made(dx, up - lift, Anchor::kStart));
+                addFarther(made(-dx, up - lift, Anchor::kEnd));
+                addFarther(made(dx, down + lift, Anchor::kStart));
+                addFarther(made(-dx, down + lift, Anchor::kEnd));
             }
         }
         layout.PutClearOf(std::move(candidates), lines);

@@ -748,6 +748,51 @@ void expectEveryViewReadable(const std::string &a, const std::string &b, const s
 
 } // namespace
 
+// Each root's value beside its own dot, in the window's graph: nearer it
+// than the other root (0,5; 5; 10 once put «−2,76393» beside the root
+// −7,236).
+TEST(Graph, EachRootLabelBesideItsOwnRoot)
+{
+    const struct
+    {
+        const char *a, *b, *c;
+    } cases[] = { { "0,5", "5", "10" }, { "1", "-3", "1" }, { "1", "-3", "2" }, { ",5", "5,", "010" },
+                  { "0,25", "-1", "-3" } };
+    const auto boxDistance = [](const Point &p, const Box &box) {
+        return std::hypot(std::max({ box.left - p.x, 0.0, p.x - box.right }),
+                          std::max({ box.top - p.y, 0.0, p.y - box.bottom }));
+    };
+    for (const auto &c : cases)
+        for (const auto &[width, height] : { std::pair { 278.0, 431.0 }, std::pair { 480.0, 360.0 } }) {
+            SCOPED_TRACE(std::string(c.a) + "; " + c.b + "; " + c.c + " at " + std::to_string(int(width)));
+            const Plan plan = Planned(c.a, c.b, c.c);
+            const Scene scene = Draw(plan, plan.x, plan.y, width, height, ",");
+            // The two roots are the two dots on one height, the x axis's.
+            std::vector<Point> roots;
+            for (const Point &d : scene.dots)
+                for (const Point &e : scene.dots)
+                    if (&d != &e && std::abs(d.y - e.y) < 1e-9)
+                        roots.push_back(d);
+            ASSERT_EQ(roots.size(), 2u) << listed(scene);
+            std::sort(roots.begin(), roots.end(), [](const Point &p, const Point &q) { return p.x < q.x; });
+            std::vector<std::pair<double, Box>> labels; // value, box
+            for (const Text &t : scene.texts)
+                if (t.ink == Ink::kMark && t.text.find('(') == std::string::npos) {
+                    std::string plain = t.text;
+                    for (std::size_t at; (at = plain.find("\xE2\x88\x92")) != std::string::npos;)
+                        plain.replace(at, 3, "-");
+                    std::replace(plain.begin(), plain.end(), ',', '.');
+                    labels.emplace_back(std::stod(plain), t.background);
+                }
+            ASSERT_EQ(labels.size(), 2u) << listed(scene);
+            std::sort(labels.begin(), labels.end(), [](const auto &p, const auto &q) { return p.first < q.first; });
+            for (std::size_t i = 0; i < 2; ++i) {
+                const Box &box = labels[i].second;
+                EXPECT_LT(boxDistance(roots[i], box), boxDistance(roots[1 - i], box)) << listed(scene);
+            }
+        }
+}
+
 // Labels that never collide nor run off, ticks that are always read, and
 // the x axis only where y = 0 is: the cases the picture went wrong on, and
 // a few hundred random ones.
