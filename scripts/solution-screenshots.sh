@@ -31,9 +31,7 @@ set -euo pipefail
 . scripts/type-example.sh
 examples=$1
 shift
-setxkbmap ru
-"$@" >/dev/null 2>&1 &
-main=$(timeout 60 xdotool search --sync --onlyvisible --name "^Задача 4$" | head -n1)
+start_program "$@"
 first=true
 while read -r name a b c; do
     type_example "$main" "$first" "$a" "$b" "$c"
